@@ -1,0 +1,36 @@
+#include "odds.h"
+
+#include "draw_limits.h"
+#include "number_text.h"
+
+#include <cmath>
+
+namespace brelvane {
+
+std::optional<std::string> OddsText(double k, double n)
+{
+    // Acceptance tests rather than refusals, so that a NaN is refused as well.
+    if (!(k >= limits::MinPicks && k <= limits::MaxPicks)) {
+        return std::nullopt;
+    }
+    if (!(n >= limits::MinTotal && n <= limits::MaxTotal)) {
+        return std::nullopt;
+    }
+    if (k > n) {
+        return std::nullopt;
+    }
+    // The product is defined for a whole count of winning numbers only.
+    if (std::trunc(k) != k) {
+        return std::nullopt;
+    }
+
+    // Each factor is a quotient formed first and multiplied in from left to right, so the
+    // result stays within range and matches the documented rounding.
+    double odds = n / k;
+    for (double j = 1; j < k; ++j) {
+        odds *= (n - j) / (k - j);
+    }
+    return NumberText(odds) + " to one";
+}
+
+} // namespace brelvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "logic/random_source.h"
+
+#include <cstdint>
+
+namespace brelvane {
+
+// The production random source: PCG32 (O'Neill's permuted congruential generator, the
+// XSH-RR output of a 64-bit LCG). Reseed starts it from the bits of the seed value, stirred by
+// SplitMix64, so one seed always gives the same sequence.
+class RandomGenerator final : public RandomSource
+{
+  public:
+    RandomGenerator();
+
+    void Reseed(double seed) override;
+    float NextUniform() override;
+
+    // The next 32 raw bits.
+    std::uint32_t NextBits();
+
+  private:
+    std::uint64_t state_ = 0;
+    std::uint64_t increment_ = 1;
+};
+
+} // namespace brelvane
