@@ -1,0 +1,116 @@
+#include "logic/ball_sequence.h"
+#include "platform/clock.h"
+#include "platform/random_generator.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace brelvane {
+namespace {
+
+std::vector<float> Sequence(RandomGenerator &random, int count)
+{
+    std::vector<float> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(random.NextUniform());
+    }
+    return values;
+}
+
+TEST(RandomGenerator, TheSameSeedRestartsTheSameSequence)
+{
+    RandomGenerator random;
+    random.Reseed(43200.5);
+    const std::vector<float> first = Sequence(random, 100);
+    random.Reseed(43200.5);
+    EXPECT_EQ(Sequence(random, 100), first);
+
+    RandomGenerator other;
+    other.Reseed(43200.5);
+    EXPECT_EQ(Sequence(other, 100), first) << "independent of the instance";
+    other.Reseed(43200.5078125); // the next float after it
+    EXPECT_NE(Sequence(other, 100), first);
+}
+
+TEST(RandomGenerator, GivesValuesFromZeroUpToButExcludingOne)
+{
+    RandomGenerator random;
+    random.Reseed(1.0);
+    double sum = 0;
+    const int count = 1'000'000;
+    for (int i = 0; i < count; ++i) {
+        const float r = random.NextUniform();
+        ASSERT_GE(r, 0.0F);
+        ASSERT_LT(r, 1.0F);
+        sum += r;
+    }
+    EXPECT_NEAR(sum / count, 0.5, 0.002);
+}
+
+// Upper critical value of the chi-square distribution at p = 0.001 (Wilson-Hilferty).
+double ChiSquareCritical(int degreesOfFreedom)
+{
+    const double df = degreesOfFreedom;
+    const double z = 3.0902;
+    return df * std::pow(1 - 2 / (9 * df) + z * std::sqrt(2 / (9 * df)), 3);
+}
+
+struct FairnessCase
+{
+    const char *name;
+    double picks;
+    double total;
+    DrawStyle style;
+
+    friend void PrintTo(const FairnessCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class FairnessTest : public ::testing::TestWithParam<FairnessCase>
+{
+};
+
+// A fixed seed keeps the test deterministic: it can never be flaky.
+TEST_P(FairnessTest, EveryBallValueIsEquallyFrequent)
+{
+    const FairnessCase &c = GetParam();
+    RandomGenerator random;
+    random.Reseed(20261213.0);
+    const auto total = static_cast<std::size_t>(c.total);
+    std::vector<double> counts(total + 1, 0.0);
+    const int games = 20000;
+    for (int game = 0; game < games; ++game) {
+        for (const double ball :
+             DrawBalls(c.picks, c.total, c.style, FavouriteChoice::No, 0, random)) {
+            ASSERT_GE(ball, 1);
+            ASSERT_LE(ball, c.total);
+            counts[static_cast<std::size_t>(ball)] += 1;
+        }
+    }
+    const double expected = games * c.picks / c.total;
+    double chiSquare = 0;
+    for (std::size_t value = 1; value <= total; ++value) {
+        chiSquare += std::pow(counts[value] - expected, 2) / expected;
+    }
+    EXPECT_LT(chiSquare, ChiSquareCritical(static_cast<int>(total) - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, FairnessTest,
+    ::testing::Values(FairnessCase{"SixFromFortyNine", 6, 49, DrawStyle::Normal},
+                      FairnessCase{"TwelveFromEighty", 12, 80, DrawStyle::Normal},
+                      FairnessCase{"ThreeFromSeventySeven", 3, 77, DrawStyle::Bonus},
+                      FairnessCase{"FiveFromTen", 5, 10, DrawStyle::Bonus}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SystemClock, GivesALocalTimeOfDayAndAValidDate)
+{
+    const SystemClock clock;
+    const float seconds = clock.TimeOfDaySeconds();
+    EXPECT_GE(seconds, 0.0F);
+    EXPECT_LT(seconds, 86401.0F);
+    EXPECT_TRUE(clock.TodaysDate().ok());
+}
+
+} // namespace
+} // namespace brelvane
