@@ -1,0 +1,50 @@
+#include "qt_runtime.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+
+namespace brelvane {
+
+void QtRunTime::Beep()
+{
+    QApplication::beep();
+}
+
+void QtRunTime::ClearClipboard()
+{
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
+void QtRunTime::SetClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void QtRunTime::ShowModal(QDialog &window)
+{
+    window.exec();
+}
+
+void QtRunTime::EndProgram()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+float QtRunTime::TimeOfDaySeconds() const
+{
+    return clock_.TimeOfDaySeconds();
+}
+
+std::chrono::year_month_day QtRunTime::TodaysDate() const
+{
+    return clock_.TodaysDate();
+}
+
+RandomSource &QtRunTime::Random()
+{
+    return random_;
+}
+
+} // namespace brelvane
