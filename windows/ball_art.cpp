@@ -1,0 +1,78 @@
+#include "ball_art.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace brelvane {
+namespace {
+
+const QColor BallRed{255, 0, 0};
+const QColor CornerGrey{192, 192, 192};
+
+class ProgramIconEngine final : public QIconEngine
+{
+  public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QColor letters = mode == QIcon::Disabled ? QColor(Qt::lightGray) : QColor(Qt::yellow);
+        PaintBall(*painter, rect, mode == QIcon::Disabled ? QColor(Qt::gray) : BallRed, letters,
+                  QStringLiteral("B"));
+    }
+
+    QIconEngine *clone() const override { return new ProgramIconEngine; }
+
+    QString key() const override { return QStringLiteral("BrelvaneBall"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+};
+
+} // namespace
+
+void PaintBall(QPainter &painter, const QRectF &bounds, const QColor &ballColour,
+               const QColor &textColour, const QString &text)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    const QRectF disc = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
+    QRadialGradient light(disc.left() + disc.width() * 0.35, disc.top() + disc.height() * 0.3,
+                          std::max(disc.width(), disc.height()) * 0.75);
+    light.setColorAt(0, ballColour.lighter(150));
+    light.setColorAt(0.45, ballColour);
+    light.setColorAt(1, ballColour.darker(140));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(light);
+    painter.drawEllipse(disc);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(std::max(1, static_cast<int>(disc.height() * (text.size() > 1 ? 0.6 : 0.7))));
+    painter.setFont(font);
+    painter.setPen(textColour);
+    painter.drawText(disc, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+QIcon ProgramIcon()
+{
+    return QIcon(new ProgramIconEngine);
+}
+
+BallPicture::BallPicture(int number, QWidget *parent) : QWidget(parent), number_(number)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BallPicture::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), CornerGrey);
+    PaintBall(painter, QRectF(rect()), BallRed, Qt::black, QString::number(number_));
+}
+
+} // namespace brelvane

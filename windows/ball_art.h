@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+namespace brelvane {
+
+// A lottery ball drawn as vector art, crisp at any scale: a red disc lit from the upper left,
+// carrying a short text.
+void PaintBall(QPainter &painter, const QRectF &bounds, const QColor &ballColour,
+               const QColor &textColour, const QString &text);
+
+// The program's icon, shared by every window: a red ball lettered in yellow.
+QIcon ProgramIcon();
+
+// A row-number picture: a red ball carrying the row's number in black on the window's grey.
+class BallPicture final : public QWidget
+{
+    Q_OBJECT
+  public:
+    BallPicture(int number, QWidget *parent);
+
+    int number() const { return number_; }
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    const int number_;
+};
+
+} // namespace brelvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLatin1String>
+#include <QRect>
+#include <QWidget>
+
+namespace brelvane::design {
+
+// The windows are designed in twips, 15 to a logical pixel; converted once here, Qt's high-DPI
+// scaling does the rest.
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int Px(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+
+constexpr QRect Twips(int left, int top, int width, int height)
+{
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+constexpr QSize TwipsSize(int width, int height)
+{
+    return {Px(width), Px(height)};
+}
+constexpr QPoint TwipsPoint(int left, int top)
+{
+    return {Px(left), Px(top)};
+}
+
+// The faces the designs ask for; InstallFontSubstitutes maps them to the Debian fonts.
+inline constexpr QLatin1String ComicSansMS{"Comic Sans MS"};
+inline constexpr QLatin1String MSSerif{"MS Serif"};
+inline constexpr QLatin1String MSSansSerif{"MS Sans Serif"};
+inline constexpr QLatin1String TimesNewRoman{"Times New Roman"};
+
+// Maps the design's faces to the fonts that the set-up installs, so the windows look the same
+// on every machine that ran it. Call once, after the application object exists.
+void InstallFontSubstitutes();
+
+QFont Font(QLatin1String face, qreal points, bool bold = false);
+
+// The standard dialog font of about 8 points, for controls that the designs give no font.
+QFont DialogFont();
+
+// Colours of the designs: the fore colour is the text, the back colour fills the control.
+void SetForeColour(QWidget *widget, const QColor &colour);
+void SetBackColour(QWidget *widget, const QColor &colour);
+
+// Names a child after its design and places it by the design's twips.
+template <typename Widget> Widget *Placed(Widget *widget, const char *name, const QRect &geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace brelvane::design

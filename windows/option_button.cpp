@@ -1,0 +1,85 @@
+#include "option_button.h"
+
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace brelvane {
+namespace {
+
+constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+} // namespace
+
+OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
+{
+    setAutoExclusive(false);
+}
+
+void OptionButton::MakePair(OptionButton *first, OptionButton *second)
+{
+    const auto uncheck = [](OptionButton *other) {
+        return [other](bool checked) {
+            if (checked) {
+                other->setChecked(false);
+            }
+        };
+    };
+    connect(first, &QAbstractButton::toggled, second, uncheck(second));
+    connect(second, &QAbstractButton::toggled, first, uncheck(first));
+}
+
+void OptionButton::nextCheckState()
+{
+    setChecked(true);
+}
+
+QRect OptionButton::IndicatorRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    indicator.moveTop((height() - indicator.height()) / 2);
+    return indicator;
+}
+
+QRect OptionButton::CaptionRect() const
+{
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    const int left = IndicatorRect().right() + 1 + spacing;
+    return {left, 0, std::max(0, width() - left), height()};
+}
+
+void OptionButton::paintEvent(QPaintEvent * /*event*/)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (autoFillBackground()) {
+        painter.fillRect(rect(), palette().color(backgroundRole()));
+    }
+
+    QStyleOptionButton indicator = option;
+    indicator.rect = IndicatorRect();
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+
+    const QRect caption = CaptionRect();
+    style()->drawItemText(&painter, caption, CaptionFlags, palette(), isEnabled(), text(),
+                          QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.fontMetrics()
+                         .boundingRect(caption, CaptionFlags, text())
+                         .adjusted(-1, 0, 1, 0)
+                         .intersected(rect());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool OptionButton::hitButton(const QPoint &position) const
+{
+    return rect().contains(position);
+}
+
+} // namespace brelvane
