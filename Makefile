@@ -1,10 +1,15 @@
 # Every target first installs what is missing (Debian 12, apt-get), then configures and builds.
-.PHONY: all deps test bench format clean
+.PHONY: all deps run test bench screenshot format clean
 
 all: test
 
 deps:
 	@bash scripts/install-deps.sh
+
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target brelvane
+	./build/release/app/brelvane
 
 test: deps
 	cmake --preset debug
@@ -15,6 +20,11 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release --target brelvane_bench
 	./build/release/bench/brelvane_bench
+
+screenshot: deps
+	cmake --preset release
+	cmake --build --preset release --target brelvane
+	bash scripts/screenshot.sh build/release/app/brelvane docs/main-window.png
 
 format:
 	find logic platform windows app tests bench \( -name '*.cpp' -o -name '*.h' \) \

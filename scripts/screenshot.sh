@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot of the main window after a Draw, on Xvfb.
+# Usage: scripts/screenshot.sh PROGRAM OUTPUT.png
+set -euo pipefail
+program=$(realpath "$1")
+output=$2
+source "$(dirname "$0")/x11-session.sh"
+trap x11_cleanup EXIT
+
+x11_start_xvfb || { echo "Xvfb cannot start" >&2; exit 1; }
+x11_start_brelvane "$program"
+
+xdotool type --delay 20 "5"
+xdotool key Tab && xdotool type --delay 20 "6"
+xdotool key Tab && xdotool type --delay 20 "45"
+x11_click_client 16 136 169 33    # Option1, Normal
+x11_click_client 16 280 41 18     # Option4, No
+x11_click_client 8 312 121 33     # Command1, Draw
+sleep 0.5
+import -window "$x11_window" "$output"
+echo "Saved $output"

@@ -1,0 +1,56 @@
+# Shared by the end-to-end test and the screenshot script: starts Xvfb and the real program
+# on it, and cleans both up on exit. Source it; it defines functions only.
+
+x11_pids=()
+x11_tmp=""
+
+x11_cleanup() {
+    local pid
+    for pid in "${x11_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${x11_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    x11_pids=()
+    [[ -n "$x11_tmp" ]] && rm -rf "$x11_tmp"
+    x11_tmp=""
+}
+
+# Starts Xvfb on a free display and exports DISPLAY. Returns 1 when it cannot start.
+x11_start_xvfb() {
+    command -v Xvfb >/dev/null || return 1
+    x11_tmp=$(mktemp -d)
+    local display_file="$x11_tmp/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" \
+        >"$x11_tmp/xvfb.log" 2>&1 &
+    x11_pids+=($!)
+    local i
+    for i in $(seq 1 100); do
+        if [[ -s "$display_file" ]]; then
+            export DISPLAY=":$(head -n1 "$display_file")"
+            return 0
+        fi
+        kill -0 "${x11_pids[-1]}" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program on the X server and waits for its main window; sets x11_window.
+x11_start_brelvane() {
+    local program=$1
+    QT_QPA_PLATFORM=xcb "$program" >"$x11_tmp/brelvane.log" 2>&1 &
+    x11_pids+=($!)
+    x11_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brelvane$' | head -n1)
+    [[ -n "$x11_window" ]] || { cat "$x11_tmp/brelvane.log" >&2; return 1; }
+    xdotool windowfocus --sync "$x11_window"
+}
+
+# Clicks the centre of a rectangle given in the client area's logical pixels.
+x11_click_client() {
+    local x=$1 y=$2 width=$3 height=$4
+    local menu_height=$(( $(xdotool getwindowgeometry --shell "$x11_window" | sed -n 's/^HEIGHT=//p') - 391 ))
+    xdotool mousemove --window "$x11_window" $((x + width / 2)) $((menu_height + y + height / 2)) \
+        click 1
+}
