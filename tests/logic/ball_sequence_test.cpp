@@ -1,5 +1,5 @@
 #include "logic/ball_sequence.h"
-#include "scripted_random.h"
+#include "support/scripted_random.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

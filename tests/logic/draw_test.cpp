@@ -1,6 +1,6 @@
 #include "logic/draw.h"
 #include "platform/random_generator.h"
-#include "scripted_random.h"
+#include "support/scripted_random.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

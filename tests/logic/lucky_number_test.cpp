@@ -1,6 +1,6 @@
 #include "logic/lucky_number.h"
 #include "platform/random_generator.h"
-#include "scripted_random.h"
+#include "support/scripted_random.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# End to end: the real program on a real X server. Types into the boxes and clicks with
+# xdotool, copies, and reads the real clipboard with xclip.
+# Usage: clipboard_e2e.sh PROGRAM. Exits 77 (skipped) when Xvfb cannot start.
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/../../scripts/x11-session.sh"
+trap x11_cleanup EXIT
+
+for tool in xdotool xclip; do
+    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+x11_start_xvfb || { echo "SKIPPED: Xvfb cannot start here"; exit 77; }
+x11_start_brelvane "$program"
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# Client-area rectangles of the design, in logical pixels.
+option4=(24 280 41 18)
+command1=(8 312 121 33)
+command3=(8 352 193 33)
+text1=(136 8 65 26)
+
+# Focus starts in the Number of Games box.
+xdotool type --delay 30 "5"
+xdotool key Tab && xdotool type --delay 30 "6"
+xdotool key Tab && xdotool type --delay 30 "45"
+x11_click_client "${option4[@]}"
+x11_click_client "${command1[@]}"
+x11_click_client "${command3[@]}"
+sleep 0.3
+
+clip="$x11_tmp/clipboard"
+xclip -selection clipboard -o >"$clip" || fail "nothing on the clipboard after Copy"
+od -c "$clip" | head -n 20
+
+carriage_returns=$(tr -cd '\r' <"$clip" | wc -c)
+line_feeds=$(tr -cd '\n' <"$clip" | wc -c)
+[[ $carriage_returns -eq 5 ]] || fail "expected 5 carriage returns, found $carriage_returns"
+[[ $line_feeds -eq 0 ]] || fail "expected no line feed, found $line_feeds"
+[[ $(tail -c1 "$clip" | od -An -c | tr -d ' ') == '\r' ]] || fail "the text must end with a carriage return"
+
+game=0
+while IFS= read -r -d $'\r' line; do
+    game=$((game + 1))
+    [[ $line =~ ^Game\ \ ${game}:\ \ \ (\ [0-9]{1,2},){5}\ [0-9]{1,2}$ ]] ||
+        fail "line $game is not a game of six numbers: '$line'"
+    numbers=$(tr -d ' ' <<<"${line#*:}" | tr ',' '\n')
+    [[ $(sort -u <<<"$numbers" | wc -l) -eq 6 ]] || fail "line $game repeats a number: '$line'"
+    while read -r number; do
+        ((number >= 1 && number <= 45)) || fail "line $game has $number outside 1 to 45"
+    done <<<"$numbers"
+done <"$clip"
+[[ $game -eq 5 ]] || fail "expected 5 games, read $game"
+
+# Twenty games are drawn as fifteen, but the copy takes the box as typed: it clears the
+# clipboard and places nothing.
+x11_click_client "${text1[@]}"
+xdotool key ctrl+a && xdotool type --delay 30 "20"
+x11_click_client "${command1[@]}"
+x11_click_client "${command3[@]}"
+sleep 0.3
+if after=$(xclip -selection clipboard -o 2>/dev/null) && [[ -n $after ]]; then
+    fail "the clipboard should be empty, it holds '$after'"
+fi
+
+echo "PASSED: the clipboard held five games with carriage returns alone, then nothing"
