@@ -1,7 +1,10 @@
 #include "design.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <limits>
 
 namespace brelvane::design {
 
@@ -46,6 +49,33 @@ void SetBackColour(QWidget *widget, const QColor &colour)
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
+}
+
+QLabel *Label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *const label = Placed(new QLabel(caption, parent), name, geometry);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Opaque, so that a label lying over another covers it.
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QPushButton *CommandButton(QWidget *parent, const char *name, const QString &caption,
+                           const QRect &geometry)
+{
+    auto *const button = Placed(new QPushButton(caption, parent), name, geometry);
+    // Enter and Esc press no button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLineEdit *TextBox(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *const box = Placed(new QLineEdit(parent), name, geometry);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
 }
 
 } // namespace brelvane::design

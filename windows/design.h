@@ -6,6 +6,10 @@
 #include <QRect>
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace brelvane::design {
 
 // The windows are designed in twips, 15 to a logical pixel; converted once here, Qt's high-DPI
@@ -57,5 +61,14 @@ template <typename Widget> Widget *Placed(Widget *widget, const char *name, cons
     widget->setGeometry(geometry);
     return widget;
 }
+
+// The kinds of control the designs are made of, named and placed.
+// A label: opaque, wrapping at word boundaries, left and top aligned.
+QLabel *Label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
+// A command button that is neither a default nor a cancel button.
+QPushButton *CommandButton(QWidget *parent, const char *name, const QString &caption,
+                           const QRect &geometry);
+// A single-line text box without QLineEdit's default length limit of 32767 characters.
+QLineEdit *TextBox(QWidget *parent, const char *name, const QRect &geometry);
 
 } // namespace brelvane::design

@@ -2,6 +2,11 @@
 
 #include "ball_art.h"
 #include "design.h"
+#include "form2.h"
+#include "form3.h"
+#include "form5.h"
+#include "form6.h"
+#include "form8.h"
 #include "logic/clipboard_text.h"
 #include "logic/number_text.h"
 #include "option_button.h"
@@ -14,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <limits>
 
 namespace brelvane {
 namespace {
@@ -48,33 +52,28 @@ QFont InputFont()
     return Font(design::ComicSansMS, InputPoints);
 }
 
-// A single-line box without the length limit that QLineEdit has by default.
-QLineEdit *TextBox(QWidget *parent)
+// A label of the left column, in the inputs' font unless told otherwise.
+QLabel *InputLabel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
+                   const QFont &font = InputFont())
 {
-    auto *const box = new QLineEdit(parent);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
-}
-
-QLabel *Label(const QString &caption, QWidget *parent, const QFont &font)
-{
-    auto *const label = new QLabel(caption, parent);
+    QLabel *const label = design::Label(parent, name, caption, geometry);
     label->setFont(font);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Labels are opaque: the question-mark labels cover the text beneath them.
-    label->setAutoFillBackground(true);
     return label;
 }
 
-QPushButton *CommandButton(const QString &caption, QWidget *parent)
+QPushButton *CommandButton(QWidget *parent, const char *name, const QString &caption,
+                           const QRect &geometry)
 {
-    auto *const button = new QPushButton(caption, parent);
+    QPushButton *const button = design::CommandButton(parent, name, caption, geometry);
     button->setFont(InputFont());
-    // No default button: Enter and Esc press nothing.
-    button->setAutoDefault(false);
-    button->setDefault(false);
     return button;
+}
+
+QLineEdit *InputBox(QWidget *parent, const char *name, const QRect &geometry)
+{
+    QLineEdit *const box = design::TextBox(parent, name, geometry);
+    box->setFont(InputFont());
+    return box;
 }
 
 QWidget *Line(QWidget *parent, const char *name, int thicknessPixels, const QColor &colour)
@@ -102,20 +101,26 @@ void Separator(QMenu *menu, const char *name)
 } // namespace
 
 Form1::Form1(RunTime &runTime, QWidget *parent)
-    : QMainWindow(parent), runTime_(runTime), client_(new QWidget(this)),
-      frame1_(new QGroupBox(QStringLiteral(" Draw Style "), client_)),
-      frame2_(new QGroupBox(QStringLiteral("Factor in Favourite Number ?"), client_)),
-      text1_(TextBox(client_)), text2_(TextBox(client_)), text3_(TextBox(client_)),
-      text19_(TextBox(frame2_)), text20_(TextBox(client_)),
-      option1_(new OptionButton(QStringLiteral("Normal (each ball           drawn only once)"),
-                                frame1_)),
-      option2_(new OptionButton(QStringLiteral("Bonus / Powerball (last ball from new batch)"),
-                                frame1_)),
-      option3_(new OptionButton(QStringLiteral("Yes"), frame2_)),
-      option4_(new OptionButton(QStringLiteral("No"), frame2_)),
-      label10_(new QLabel(QStringLiteral("Enter Number"), frame2_)),
-      iod_(new QAction(QStringLiteral("In Order Drawn"), this)),
-      lohi_(new QAction(QStringLiteral("From lowest to highest"), this))
+    : QMainWindow(parent)
+    , runTime_(runTime)
+    , client_(new QWidget(this))
+    , frame1_(new QGroupBox(QStringLiteral(" Draw Style "), client_))
+    , frame2_(new QGroupBox(QStringLiteral("Factor in Favourite Number ?"), client_))
+    , text1_(InputBox(client_, "Text1", Twips(2040, 120, 975, 390)))
+    , text2_(InputBox(client_, "Text2", Twips(2040, 600, 975, 390)))
+    , text3_(InputBox(client_, "Text3", Twips(2040, 1200, 975, 390)))
+    , text19_(InputBox(frame2_, "Text19", Twips(1560, 360, 975, 390)))
+    , text20_(design::TextBox(client_, "Text20", Twips(7200, 5520, 150, 225)))
+    , option1_(
+          new OptionButton(QStringLiteral("Normal (each ball           drawn only once)"), frame1_))
+    , option2_(
+          new OptionButton(QStringLiteral("Bonus / Powerball (last ball from new batch)"), frame1_))
+    , option3_(new OptionButton(QStringLiteral("Yes"), frame2_))
+    , option4_(new OptionButton(QStringLiteral("No"), frame2_))
+    , label10_(design::Label(frame2_, "Label10", QStringLiteral("Enter Number"),
+                             Twips(1440, 720, 1215, 255)))
+    , iod_(new QAction(QStringLiteral("In Order Drawn"), this))
+    , lohi_(new QAction(QStringLiteral("From lowest to highest"), this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brelvane"));
@@ -144,11 +149,7 @@ void Form1::BuildControls()
 {
     const QFont hintFont = Font(design::MSSerif, HintPoints);
 
-    Placed(Label(QStringLiteral("Number of Games:"), client_, InputFont()), "Label1",
-           Twips(120, 120, 1695, 255));
-    Placed(text1_, "Text1", Twips(2040, 120, 975, 390))->setFont(InputFont());
-    Placed(text2_, "Text2", Twips(2040, 600, 975, 390))->setFont(InputFont());
-    Placed(text3_, "Text3", Twips(2040, 1200, 975, 390))->setFont(InputFont());
+    InputLabel(client_, "Label1", QStringLiteral("Number of Games:"), Twips(120, 120, 1695, 255));
 
     Placed(frame1_, "Frame1", Twips(120, 1680, 2895, 1695))->setFont(InputFont());
     design::SetBackColour(frame1_, WindowGrey);
@@ -163,50 +164,45 @@ void Form1::BuildControls()
     }
     OptionButton::MakePair(option1_, option2_);
     OptionButton::MakePair(option3_, option4_);
-    Placed(text19_, "Text19", Twips(1560, 360, 975, 390))->setFont(InputFont());
     design::SetBackColour(text19_, PaletteColour(7));
     // The frame's font is not the window's, which this label keeps.
-    Placed(label10_, "Label10", Twips(1440, 720, 1215, 255))->setFont(client_->font());
+    label10_->setFont(client_->font());
     label10_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label10_->setAutoFillBackground(true);
     design::SetForeColour(label10_, PaletteColour(8));
 
-    auto *const command1 = Placed(CommandButton(QStringLiteral("Draw"), client_), "Command1",
-                                  Twips(120, 4680, 1815, 495));
-    auto *const command3 = Placed(CommandButton(QStringLiteral("Copy to Clipboard"), client_),
-                                  "Command3", Twips(120, 5280, 2895, 495));
-    auto *const command2 = Placed(CommandButton(QStringLiteral("Clear"), client_), "Command2",
-                                  Twips(2040, 4680, 975, 495));
+    auto *const command1 =
+        CommandButton(client_, "Command1", QStringLiteral("Draw"), Twips(120, 4680, 1815, 495));
+    auto *const command3 = CommandButton(client_, "Command3", QStringLiteral("Copy to Clipboard"),
+                                         Twips(120, 5280, 2895, 495));
+    auto *const command2 =
+        CommandButton(client_, "Command2", QStringLiteral("Clear"), Twips(2040, 4680, 975, 495));
 
-    Placed(Label(QStringLiteral("Pick ??? Numbers:"), client_, InputFont()), "Label2",
-           Twips(120, 600, 1695, 255));
-    Placed(Label(QStringLiteral("From a total of"), client_, InputFont()), "Label3",
-           Twips(120, 1080, 1935, 255));
-    Placed(Label(QStringLiteral("(min1 / max 15)"), client_, hintFont), "Label4",
-           Twips(480, 360, 855, 255));
-    auto *const label5 = Placed(Label(QStringLiteral(" ???"), client_, InputFont()), "Label5",
-                                Twips(480, 600, 375, 255));
-    auto *const label6 = Placed(Label(QStringLiteral(" ???"), client_, InputFont()), "Label6",
-                                Twips(1560, 1080, 375, 255));
+    InputLabel(client_, "Label2", QStringLiteral("Pick ??? Numbers:"), Twips(120, 600, 1695, 255));
+    InputLabel(client_, "Label3", QStringLiteral("From a total of"), Twips(120, 1080, 1935, 255));
+    InputLabel(client_, "Label4", QStringLiteral("(min1 / max 15)"), Twips(480, 360, 855, 255),
+               hintFont);
+    auto *const label5 =
+        InputLabel(client_, "Label5", QStringLiteral(" ???"), Twips(480, 600, 375, 255));
+    auto *const label6 =
+        InputLabel(client_, "Label6", QStringLiteral(" ???"), Twips(1560, 1080, 375, 255));
     design::SetForeColour(label5, Cyan);
     design::SetForeColour(label6, Cyan);
-    Placed(Label(QStringLiteral("(min 3 / max 12)"), client_, hintFont), "Label7",
-           Twips(120, 840, 975, 255));
-    Placed(Label(QStringLiteral("(min3 / max 80)"), client_, hintFont), "Label8",
-           Twips(1080, 1440, 855, 255));
-    auto *const label9 = Placed(
-        Label(QStringLiteral("Results ..."), client_, Font(design::ComicSansMS, HeadingPoints)),
-        "Label9", Twips(3480, 0, 1095, 375));
+    InputLabel(client_, "Label7", QStringLiteral("(min 3 / max 12)"), Twips(120, 840, 975, 255),
+               hintFont);
+    InputLabel(client_, "Label8", QStringLiteral("(min3 / max 80)"), Twips(1080, 1440, 855, 255),
+               hintFont);
+    auto *const label9 =
+        InputLabel(client_, "Label9", QStringLiteral("Results ..."), Twips(3480, 0, 1095, 375),
+                   Font(design::ComicSansMS, HeadingPoints));
     design::SetForeColour(label9, Blue);
-    Placed(Label(QStringLiteral("Numbers:"), client_, InputFont()), "Label11",
-           Twips(120, 1320, 975, 255));
+    InputLabel(client_, "Label11", QStringLiteral("Numbers:"), Twips(120, 1320, 975, 255));
 
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         const int top = RowTop + RowPitch * (n - 1);
-        QLineEdit *const row = TextBox(client_);
-        row->setObjectName(QStringLiteral("Text%1").arg(n + 3));
-        row->setGeometry(Twips(RowLeft, top, 3615, 330));
+        const QByteArray name = QStringLiteral("Text%1").arg(n + 3).toLatin1();
+        QLineEdit *const row =
+            design::TextBox(client_, name.constData(), Twips(RowLeft, top, 3615, 330));
         row->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         design::SetBackColour(row, White);
         design::SetForeColour(row, Blue);
@@ -218,7 +214,7 @@ void Form1::BuildControls()
     }
 
     // The spare box for listing scratch text: never shown.
-    Placed(text20_, "Text20", Twips(7200, 5520, 150, 225))->setFont(hintFont);
+    text20_->setFont(hintFont);
     text20_->setVisible(false);
 
     Line(client_, "Line1", 3, LineGrey);
@@ -244,7 +240,7 @@ void Form1::BuildMenuBar()
     QMenu *const file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("F"));
     QAction *const clip = MenuItem(file, "clip", QStringLiteral("&Copy to Clipboard"));
-    MenuItem(file, "luk", QStringLiteral("Today's &Lucky No."));
+    QAction *const luk = MenuItem(file, "luk", QStringLiteral("Today's &Lucky No."));
     Separator(file, "s1");
     QAction *const ex = MenuItem(file, "ex", QStringLiteral("E&xit"));
 
@@ -263,16 +259,24 @@ void Form1::BuildMenuBar()
 
     QMenu *const help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
-    MenuItem(help, "qwelp", QStringLiteral("&Quick Help"))->setShortcut(Qt::Key_F1);
+    QAction *const qwelp = MenuItem(help, "qwelp", QStringLiteral("&Quick Help"));
+    qwelp->setShortcut(Qt::Key_F1);
     Separator(help, "s3");
-    MenuItem(help, "abuot", QStringLiteral("About"))->setShortcut(Qt::Key_F2);
+    QAction *const abuot = MenuItem(help, "abuot", QStringLiteral("About"));
+    abuot->setShortcut(Qt::Key_F2);
     Separator(help, "s2");
-    MenuItem(help, "dis", QStringLiteral("Disclaimer"))->setShortcut(Qt::Key_F5);
+    QAction *const dis = MenuItem(help, "dis", QStringLiteral("Disclaimer"));
+    dis->setShortcut(Qt::Key_F5);
 
     connect(clip, &QAction::triggered, this, &Form1::onClipClicked);
     connect(ex, &QAction::triggered, this, &Form1::onExClicked);
     connect(iod_, &QAction::triggered, this, &Form1::onIodClicked);
     connect(lohi_, &QAction::triggered, this, &Form1::onLohiClicked);
+    connect(luk, &QAction::triggered, this, &Form1::onLukClicked);
+    connect(prob, &QAction::triggered, this, &Form1::onProbClicked);
+    connect(qwelp, &QAction::triggered, this, &Form1::onQwelpClicked);
+    connect(abuot, &QAction::triggered, this, &Form1::onAbuotClicked);
+    connect(dis, &QAction::triggered, this, &Form1::onDisClicked);
 }
 
 void Form1::SetTabOrder()
@@ -396,6 +400,37 @@ void Form1::onLohiClicked()
 void Form1::onExClicked()
 {
     runTime_.EndProgram();
+}
+
+// Each opening creates the window afresh; it is discarded when ShowModal returns.
+void Form1::onLukClicked()
+{
+    Form2 window(runTime_, this);
+    runTime_.ShowModal(window);
+}
+
+void Form1::onProbClicked()
+{
+    Form6 window(runTime_, this);
+    runTime_.ShowModal(window);
+}
+
+void Form1::onQwelpClicked()
+{
+    Form8 window(this);
+    runTime_.ShowModal(window);
+}
+
+void Form1::onAbuotClicked()
+{
+    Form3 window(this);
+    runTime_.ShowModal(window);
+}
+
+void Form1::onDisClicked()
+{
+    Form5 window(this);
+    runTime_.ShowModal(window);
 }
 
 } // namespace brelvane

@@ -40,6 +40,11 @@ class Form1 final : public QMainWindow
     void onIodClicked();
     void onLohiClicked();
     void onExClicked();
+    void onLukClicked();
+    void onProbClicked();
+    void onQwelpClicked();
+    void onAbuotClicked();
+    void onDisClicked();
 
     DrawRequest ReadRequest() const;
     void CopyToClipboard();
