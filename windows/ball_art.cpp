@@ -63,7 +63,9 @@ QIcon ProgramIcon()
     return QIcon(new ProgramIconEngine);
 }
 
-BallPicture::BallPicture(int number, QWidget *parent) : QWidget(parent), number_(number)
+BallPicture::BallPicture(int number, QWidget *parent)
+    : QWidget(parent)
+    , number_(number)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -11,7 +11,8 @@ constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
 
 } // namespace
 
-OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
+OptionButton::OptionButton(const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent)
 {
     setAutoExclusive(false);
 }
