@@ -22,7 +22,9 @@ class ScriptedRandom final : public RandomSource
 {
   public:
     ScriptedRandom() = default;
-    explicit ScriptedRandom(std::vector<float> script) : script_(std::move(script)) {}
+    explicit ScriptedRandom(std::vector<float> script)
+        : script_(std::move(script))
+    {}
 
     // A script of ball values for a pool of the given size.
     static ScriptedRandom OfBalls(std::initializer_list<double> balls, double total)

@@ -1,0 +1,109 @@
+#include "support/recording_runtime.h"
+#include "windows/design.h"
+#include "windows/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using brelvane::Form1;
+using brelvane::testing::RecordingRunTime;
+
+// The secondary windows open modally from the main window: a real exec() runs, the main
+// window takes no click or shortcut meanwhile, and closing discards the window.
+class TestModality : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { brelvane::design::InstallFontSubstitutes(); }
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void opensEachWindowModally_data();
+    void opensEachWindowModally();
+};
+
+void TestModality::opensEachWindowModally_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("key"); // opens by its shortcut when set, else by the menu command
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("closeWith"); // a button's name, or "close" for the close box
+
+    QTest::newRow("Quick Help by F1") << "qwelp" << int(Qt::Key_F1) << "Form8"
+                                      << "Quick Help"
+                                      << "Command1";
+    QTest::newRow("About by F2") << "abuot" << int(Qt::Key_F2) << "Form3"
+                                 << "About"
+                                 << "Command2";
+    QTest::newRow("Disclaimer by F5") << "dis" << int(Qt::Key_F5) << "Form5"
+                                      << "Disclaimer"
+                                      << "Command1";
+    QTest::newRow("Quick Help closed by its close box") << "qwelp" << 0 << "Form8"
+                                                        << "Quick Help"
+                                                        << "close";
+    QTest::newRow("Disclaimer closed by its close box") << "dis" << 0 << "Form5"
+                                                        << "Disclaimer"
+                                                        << "close";
+    QTest::newRow("Probability Calculator") << "prob" << 0 << "Form6"
+                                            << "Probability Calculator"
+                                            << "close";
+    QTest::newRow("Today's Lucky No.") << "luk" << 0 << "Form2"
+                                       << "Today's Lucky No."
+                                       << "Command1";
+}
+
+void TestModality::opensEachWindowModally()
+{
+    QFETCH(QString, item);
+    QFETCH(int, key);
+    QFETCH(QString, form);
+    QFETCH(QString, caption);
+    QFETCH(QString, closeWith);
+
+    RecordingRunTime runTime;
+    Form1 main(runTime);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const QPushButton *const draw = main.findChild<QPushButton *>(QStringLiteral("Command1"));
+    const QPoint drawInWindow = draw->mapTo(&main, draw->rect().center());
+
+    QString openedCaption;
+    bool closedWindowIsGone = false;
+    runTime.showModal = [&](QDialog &window) {
+        QTimer::singleShot(0, &window, [&] {
+            QDialog *const open = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(open != nullptr);
+            openedCaption = open->windowTitle();
+            // The main window takes no shortcut and no click while the window is open.
+            QTest::keyClick(main.windowHandle(), Qt::Key_F1);
+            QTest::keyClick(main.windowHandle(), Qt::Key_F5);
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, drawInWindow);
+            if (closeWith == QLatin1String("close")) {
+                open->close();
+            } else {
+                QTest::mouseClick(open->findChild<QPushButton *>(closeWith), Qt::LeftButton);
+            }
+        });
+        window.exec();
+        closedWindowIsGone = !window.isVisible();
+    };
+
+    if (key != 0) {
+        QTest::keyClick(main.windowHandle(), Qt::Key(key));
+    } else {
+        main.findChild<QAction *>(item)->trigger();
+    }
+
+    QCOMPARE(runTime.shown, QStringList{form});
+    QCOMPARE(openedCaption, caption);
+    QVERIFY(closedWindowIsGone);
+    QCOMPARE(runTime.beeps, 0);
+    QCOMPARE(main.findChildren<QDialog *>().size(), 0); // discarded at closing
+}
+
+QTEST_MAIN(TestModality)
+#include "tst_modality.moc"
