@@ -37,6 +37,25 @@ x11_start_xvfb() {
     return 1
 }
 
+# Starts a window manager, so that windows get title bars, close requests reach them and the
+# focus returns to the main window when a modal window closes.
+x11_start_wm() {
+    command -v openbox >/dev/null || return 1
+    openbox --sm-disable >"$x11_tmp/openbox.log" 2>&1 &
+    x11_pids+=($!)
+    local i
+    for i in $(seq 1 50); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for a visible window with exactly this caption; prints its id.
+x11_wait_window() {
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+
 # Starts the program on the X server and waits for its main window; sets x11_window.
 x11_start_brelvane() {
     local program=$1
@@ -44,7 +63,15 @@ x11_start_brelvane() {
     x11_pids+=($!)
     x11_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brelvane$' | head -n1)
     [[ -n "$x11_window" ]] || { cat "$x11_tmp/brelvane.log" >&2; return 1; }
-    xdotool windowfocus --sync "$x11_window"
+    x11_focus_main
+}
+
+x11_focus_main() {
+    if wmctrl -m >/dev/null 2>&1; then
+        xdotool windowactivate --sync "$x11_window"
+    else
+        xdotool windowfocus --sync "$x11_window"
+    fi
 }
 
 # Clicks the centre of a rectangle given in the client area's logical pixels.

@@ -36,7 +36,9 @@ std::size_t NumbersInRow(const std::string &row)
 class BoundedRandom final : public RandomSource
 {
   public:
-    explicit BoundedRandom(std::size_t limit) : limit_(limit) {}
+    explicit BoundedRandom(std::size_t limit)
+        : limit_(limit)
+    {}
     void Reseed(double seed) override { generator_.Reseed(seed); }
     float NextUniform() override
     {
