@@ -162,6 +162,17 @@ void Form1::BuildControls()
     for (QRadioButton *const option : {option1_, option2_, option3_, option4_}) {
         design::SetBackColour(option, WindowGrey);
     }
+    // What a screen reader speaks for the boxes, whose captions are separate labels.
+    text1_->setAccessibleName(QStringLiteral("Number of Games"));
+    text1_->setAccessibleDescription(QStringLiteral("1 to 15"));
+    text2_->setAccessibleName(QStringLiteral("Pick how many Numbers"));
+    text2_->setAccessibleDescription(QStringLiteral("3 to 12"));
+    text3_->setAccessibleName(QStringLiteral("From a total of how many Numbers"));
+    text3_->setAccessibleDescription(QStringLiteral("3 to 80"));
+    text19_->setAccessibleName(QStringLiteral("Favourite Number"));
+    frame1_->setAccessibleName(QStringLiteral("Draw Style"));
+    frame2_->setAccessibleName(QStringLiteral("Factor in Favourite Number"));
+
     OptionButton::MakePair(option1_, option2_);
     OptionButton::MakePair(option3_, option4_);
     design::SetBackColour(text19_, PaletteColour(7));
@@ -206,6 +217,7 @@ void Form1::BuildControls()
         row->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         design::SetBackColour(row, White);
         design::SetForeColour(row, Blue);
+        row->setAccessibleName(QStringLiteral("Result row %1").arg(n));
         rows_[i] = row;
 
         auto *const image = new BallPicture(n, client_);

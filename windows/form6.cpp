@@ -63,6 +63,10 @@ Form6::Form6(RunTime &runTime, QWidget *parent)
     QPushButton *const command2 = design::CommandButton(this, "Command2", QStringLiteral("Clear"),
                                                         Twips(1800, 1320, 1575, 375));
 
+    text1_->setAccessibleName(QStringLiteral("Winning numbers"));
+    text2_->setAccessibleName(QStringLiteral("Total of possible numbers"));
+    text3_->setAccessibleName(QStringLiteral("Odds"));
+
     // The result can be selected and copied but only the commands write it.
     text3_->setText(QStringLiteral("  7059052 to one"));
     text3_->setReadOnly(true);

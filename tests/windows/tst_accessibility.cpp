@@ -1,0 +1,145 @@
+#include "support/recording_runtime.h"
+#include "windows/design.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/form5.h"
+#include "windows/form6.h"
+#include "windows/form8.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+#include <functional>
+
+using brelvane::testing::RecordingRunTime;
+
+namespace {
+
+// The roles a user acts on: each must have a name that a screen reader can speak.
+bool NeedsAName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::RadioButton:
+    case QAccessible::PushButton:
+    case QAccessible::MenuItem:
+    case QAccessible::CheckBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Walks an accessibility tree; returns the controls without a name and counts those with one.
+QStringList Unnamed(QAccessibleInterface *root, int &named)
+{
+    QStringList unnamed;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (node == nullptr) {
+            return;
+        }
+        // A hidden control (the spare box Text20) is out of a screen reader's reach.
+        const bool hiddenWidget =
+            node->state().invisible && node->object() != nullptr && node->object()->isWidgetType();
+        if (NeedsAName(node->role()) && !hiddenWidget) {
+            if (node->text(QAccessible::Name).trimmed().isEmpty()) {
+                unnamed << QStringLiteral("%1 (role %2)")
+                               .arg(node->object() ? node->object()->objectName() : QString())
+                               .arg(int(node->role()));
+            } else {
+                ++named;
+            }
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            walk(node->child(i));
+        }
+    };
+    walk(root);
+    return unnamed;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { brelvane::design::InstallFontSubstitutes(); }
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void everyInputHasAName_data();
+    void everyInputHasAName();
+    void resultRowsAreNamedAndReadable();
+};
+
+void TestAccessibility::everyInputHasAName_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("minimumNamed");
+    // Form1: 4 boxes, 15 rows, 4 options, 3 buttons, 4 bar items, 9 menu items.
+    QTest::newRow("main window") << "Form1" << 39;
+    QTest::newRow("calculator") << "Form6" << 5;
+    QTest::newRow("lucky number") << "Form2" << 1;
+    QTest::newRow("quick help") << "Form8" << 1;
+    QTest::newRow("about") << "Form3" << 1;
+    QTest::newRow("disclaimer") << "Form5" << 1;
+}
+
+void TestAccessibility::everyInputHasAName()
+{
+    QFETCH(QString, form);
+    QFETCH(int, minimumNamed);
+
+    RecordingRunTime runTime;
+    std::unique_ptr<QWidget> window;
+    if (form == QLatin1String("Form1")) {
+        window = std::make_unique<brelvane::Form1>(runTime);
+    } else if (form == QLatin1String("Form6")) {
+        window = std::make_unique<brelvane::Form6>(runTime);
+    } else if (form == QLatin1String("Form2")) {
+        window = std::make_unique<brelvane::Form2>(runTime);
+    } else if (form == QLatin1String("Form8")) {
+        window = std::make_unique<brelvane::Form8>();
+    } else if (form == QLatin1String("Form3")) {
+        window = std::make_unique<brelvane::Form3>();
+    } else {
+        window = std::make_unique<brelvane::Form5>();
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    int named = 0;
+    QStringList unnamed = Unnamed(QAccessible::queryAccessibleInterface(window.get()), named);
+    // The menus' items are in the tree only while a menu is open: walk them too.
+    for (QMenu *const menu : window->findChildren<QMenu *>()) {
+        unnamed += Unnamed(QAccessible::queryAccessibleInterface(menu), named);
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    QVERIFY2(named >= minimumNamed, qPrintable(QString::number(named)));
+}
+
+void TestAccessibility::resultRowsAreNamedAndReadable()
+{
+    RecordingRunTime runTime;
+    brelvane::Form1 window(runTime);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *const row = window.findChild<QLineEdit *>(QStringLiteral("Text5"));
+    row->setText(QStringLiteral(" 1, 2, 3"));
+    QAccessibleInterface *const accessible = QAccessible::queryAccessibleInterface(row);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Result row 2"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral(" 1, 2, 3"));
+
+    brelvane::Form6 calculator(runTime);
+    QAccessibleInterface *const odds = QAccessible::queryAccessibleInterface(
+        calculator.findChild<QLineEdit *>(QStringLiteral("Text3")));
+    QCOMPARE(odds->text(QAccessible::Name), QStringLiteral("Odds"));
+    QCOMPARE(odds->text(QAccessible::Value), QStringLiteral("  7059052 to one"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
