@@ -20,6 +20,23 @@ class ProgramIconEngine final : public QIconEngine
                   QStringLiteral("B"));
     }
 
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // Painted afresh at the device's pixel ratio, so the icon stays sharp at any scale.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        QPixmap pixmap(size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
     QIconEngine *clone() const override { return new ProgramIconEngine; }
 
     QString key() const override { return QStringLiteral("BrelvaneBall"); }
