@@ -1,15 +1,31 @@
 # Every target first installs what is missing (Debian 12, apt-get), then configures and builds.
-.PHONY: all deps run test bench screenshot format clean
+.PHONY: all deps build run test bench screenshot install uninstall deb format clean
+
+PREFIX ?= /usr/local
+DESTDIR ?=
 
 all: test
 
 deps:
 	@bash scripts/install-deps.sh
 
-run: deps
+build: deps
 	cmake --preset release
-	cmake --build --preset release --target brelvane
+	cmake --build --preset release
+
+run: build
 	./build/release/app/brelvane
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+uninstall:
+	@test -f build/release/install_manifest.txt || { echo "Nothing was installed from this tree."; exit 1; }
+	sed 's|^|$(DESTDIR)|' build/release/install_manifest.txt | xargs -d '\n' rm -f --
+
+deb: build
+	cd build/release && cpack -G DEB
+	@ls build/release/*.deb
 
 test: deps
 	cmake --preset debug

@@ -11,6 +11,7 @@ packages=(
     clang-14 libclang-rt-14-dev valgrind
     fonts-comic-neue fonts-liberation2 fonts-dejavu-core
     xvfb xdotool xclip xauth x11-utils imagemagick openbox wmctrl
+    desktop-file-utils appstream
     locales
 )
 
