@@ -41,9 +41,12 @@ class ProgramIconEngine final : public QIconEngine
 
     QString key() const override { return QStringLiteral("BrelvaneBall"); }
 
+    // The sizes a window system takes for title bars and task lists. Each is painted when a
+    // window is first shown, so larger ones would only slow the start; launchers take the
+    // installed theme icons instead.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
     }
 };
 
