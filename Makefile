@@ -32,10 +32,10 @@ test: deps
 	cmake --build --preset debug
 	ctest --preset debug
 
-bench: deps
-	cmake --preset release
-	cmake --build --preset release --target brelvane_bench
+bench: build
 	./build/release/bench/brelvane_bench
+	./build/release/bench/brelvane_window_bench 2>/dev/null
+	bash bench/startup/startup.sh build/release
 
 screenshot: deps
 	cmake --preset release
