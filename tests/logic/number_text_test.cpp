@@ -1,4 +1,5 @@
 #include "logic/number_text.h"
+#include "support/time_budget.h"
 
 #include <algorithm>
 #include <chrono>
@@ -75,7 +76,7 @@ TEST(LeadingValue, ReadsMegabytesInLinearTime)
     EXPECT_EQ(LeadingValue(std::string(megabyte, ' ') + "5"), 5);
     EXPECT_EQ(LeadingValue("2." + std::string(megabyte, '5')), 2.5555555555555554);
     const auto elapsed = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_LT(elapsed, std::chrono::seconds(1) * testing::TimeBudgetFactor);
 }
 
 struct TextCase

@@ -1,5 +1,7 @@
+#include "support/design_checks.h"
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
+#include "support/time_budget.h"
 #include "windows/design.h"
 #include "windows/form1.h"
 
@@ -17,6 +19,7 @@
 
 using brelvane::Form1;
 using brelvane::design::Twips;
+using brelvane::testing::Caption;
 using brelvane::testing::RecordingRunTime;
 using brelvane::testing::ScriptedRandom;
 
@@ -153,23 +156,6 @@ void TestForm1::shouldHaveDefaultControls_data()
     }
     add("Line1", "", QRect(0, 0, 616, 2), comic, 8.25);
     add("Line2", "", QRect(0, 0, 616, 1), comic, 8.25);
-}
-
-QString Caption(const QWidget *widget)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-        return label->text();
-    }
-    if (const auto *box = qobject_cast<const QLineEdit *>(widget)) {
-        return box->text();
-    }
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
-        return button->text();
-    }
-    if (const auto *frame = qobject_cast<const QGroupBox *>(widget)) {
-        return frame->title();
-    }
-    return {};
 }
 
 void TestForm1::shouldHaveDefaultControls()
@@ -600,10 +586,12 @@ void TestForm1::answersAtOnceWithAMegabyteInEveryBox()
         timer.start();
         click("Command1");
         click("Command3");
-        QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < brelvane::testing::InstantMs,
+                 qPrintable(QString::number(timer.elapsed())));
         timer.restart();
         click("Command2");
-        QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < brelvane::testing::InstantMs,
+                 qPrintable(QString::number(timer.elapsed())));
     }
     // Hundreds of nines read as infinity: nothing drawn, nothing copied. A 5 followed by
     // letters reads as 5 in every box: five games of five from five.

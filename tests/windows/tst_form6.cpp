@@ -1,5 +1,6 @@
 #include "support/design_checks.h"
 #include "support/recording_runtime.h"
+#include "support/time_budget.h"
 #include "windows/design.h"
 #include "windows/form6.h"
 
@@ -220,7 +221,8 @@ void TestForm6::answersAtOnceWithMegabytesInTheBoxes()
     timer.start();
     window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
     window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
-    QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < brelvane::testing::InstantMs,
+             qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(runTime.beeps, 0);
     QCOMPARE(box("Text3")->text(), QString());
 }
