@@ -1,8 +1,11 @@
 # Every target first installs what is missing (Debian 12, apt-get), then configures and builds.
-.PHONY: all deps build run test bench screenshot install uninstall deb format clean
+.PHONY: all deps build run test test-asan test-fuzz bench fuzz screenshot install uninstall deb \
+	format clean
 
 PREFIX ?= /usr/local
 DESTDIR ?=
+FUZZ_SECONDS ?= 60
+FUZZERS = leading_value number_text draw odds_clipboard
 
 all: test
 
@@ -27,10 +30,33 @@ deb: build
 	cd build/release && cpack -G DEB
 	@ls build/release/*.deb
 
-test: deps
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer, a few seconds of each
+# fuzzer, then every test of the debug build with valgrind on the logic: CTest's summary of
+# that last run closes the output.
+test: test-asan test-fuzz
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+test-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	for fuzzer in $(FUZZERS); do \
+		mkdir -p build/fuzz/fuzz/corpus/$$fuzzer && \
+		build/fuzz/fuzz/$${fuzzer}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=build/fuzz/ build/fuzz/fuzz/corpus/$$fuzzer fuzz/corpus/$$fuzzer \
+			|| exit 1; \
+	done
 
 bench: build
 	./build/release/bench/brelvane_bench
