@@ -77,8 +77,20 @@ wmctrl -c "Probability Calculator"
 gone "Probability Calculator" || fail "the calculator did not close through its close box"
 echo "ok: the calculator closed"
 
-# The main window answers again.
+# Keyboard alone: the menus' access letters open the windows, Space presses the focused button.
 x11_focus_main
-xdotool key F5
-x11_wait_window "Disclaimer" >/dev/null || fail "the main window no longer answers"
+xdotool key alt+f
+sleep 0.3
+xdotool key l
+lucky=$(x11_wait_window "Today's Lucky No.") || fail "Alt+F, L did not open the lucky number"
+[[ -n $lucky ]] || fail "Alt+F, L did not open the lucky number"
+xdotool key space
+gone "Today's Lucky No." || fail "Space on OK did not close the lucky number"
+x11_focus_main
+xdotool key alt+p
+x11_wait_window "Probability Calculator" >/dev/null || fail "Alt+P did not open the calculator"
+wmctrl -c "Probability Calculator"
+gone "Probability Calculator" || fail "the calculator did not close"
+echo "ok: the menus answer to their access letters"
+
 echo "PASSED: the secondary windows open, work and close"
