@@ -1,6 +1,4 @@
-#include "platform/qt_runtime.h"
 #include "startup.h"
-#include "windows/form1.h"
 
 #include <QApplication>
 
@@ -10,8 +8,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     brelvane::PrepareApplication();
 
-    brelvane::QtRunTime runTime;
-    brelvane::Form1 form1(runTime);
-    form1.show();
+    brelvane::Program program;
+    program.Show();
     return QApplication::exec();
 }

@@ -33,4 +33,13 @@ void PrepareApplication()
     design::InstallFontSubstitutes();
 }
 
+Program::Program()
+    : form1_(runTime_)
+{}
+
+void Program::Show()
+{
+    form1_.show();
+}
+
 } // namespace brelvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/qt_runtime.h"
+#include "windows/form1.h"
+
 namespace brelvane {
 
 // Qt aborts on a fatal error, such as no display to connect to; this handler prints the message
@@ -10,5 +13,19 @@ void InstallMessageHandler();
 // the icon itself; setting it application-wide too would paint it twice at the start.) Call once
 // the application object exists.
 void PrepareApplication();
+
+// The running program: the run-time services and the main window, which lives as long as it.
+class Program
+{
+  public:
+    Program();
+    // Shows the main window without blocking, its focus in the first box.
+    void Show();
+    Form1 &mainWindow() { return form1_; }
+
+  private:
+    QtRunTime runTime_;
+    Form1 form1_;
+};
 
 } // namespace brelvane

@@ -2,8 +2,6 @@
 // exposure.
 #include "app/startup.h"
 #include "exposure_probe.h"
-#include "platform/qt_runtime.h"
-#include "windows/form1.h"
 
 #include <QApplication>
 
@@ -13,9 +11,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     brelvane::PrepareApplication();
 
-    brelvane::QtRunTime runTime;
-    brelvane::Form1 form1(runTime);
-    form1.show();
-    new ExposureProbe(form1.windowHandle());
+    brelvane::Program program;
+    program.Show();
+    new ExposureProbe(program.mainWindow().windowHandle());
     return QApplication::exec();
 }
