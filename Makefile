@@ -16,7 +16,9 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release
 
-run: build
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target brelvane
 	./build/release/app/brelvane
 
 install: build
