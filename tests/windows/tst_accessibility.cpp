@@ -1,3 +1,4 @@
+#include "support/quiet_offscreen.h"
 #include "support/recording_runtime.h"
 #include "windows/design.h"
 #include "windows/form1.h"
@@ -68,7 +69,11 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { brelvane::design::InstallFontSubstitutes(); }
+    void initTestCase()
+    {
+        brelvane::testing::QuietOffscreenWarnings();
+        brelvane::design::InstallFontSubstitutes();
+    }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void everyInputHasAName_data();

@@ -1,4 +1,5 @@
 #include "support/design_checks.h"
+#include "support/quiet_offscreen.h"
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
 #include "windows/design.h"
@@ -19,7 +20,11 @@ class TestForm2 : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { brelvane::design::InstallFontSubstitutes(); }
+    void initTestCase()
+    {
+        brelvane::testing::QuietOffscreenWarnings();
+        brelvane::design::InstallFontSubstitutes();
+    }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void shouldHaveDefaultControls_data();

@@ -1,4 +1,5 @@
 #include "support/design_checks.h"
+#include "support/quiet_offscreen.h"
 #include "support/recording_runtime.h"
 #include "support/time_budget.h"
 #include "windows/design.h"
@@ -18,7 +19,11 @@ class TestForm6 : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { brelvane::design::InstallFontSubstitutes(); }
+    void initTestCase()
+    {
+        brelvane::testing::QuietOffscreenWarnings();
+        brelvane::design::InstallFontSubstitutes();
+    }
     void init();
     void cleanup();
 

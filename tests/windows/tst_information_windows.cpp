@@ -1,4 +1,5 @@
 #include "support/design_checks.h"
+#include "support/quiet_offscreen.h"
 #include "windows/design.h"
 #include "windows/form3.h"
 #include "windows/form5.h"
@@ -57,7 +58,11 @@ class TestInformationWindows : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { brelvane::design::InstallFontSubstitutes(); }
+    void initTestCase()
+    {
+        brelvane::testing::QuietOffscreenWarnings();
+        brelvane::design::InstallFontSubstitutes();
+    }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void quickHasDefaultControls_data();
