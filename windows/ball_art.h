@@ -24,8 +24,6 @@ class BallPicture final : public QWidget
   public:
     BallPicture(int number, QWidget *parent);
 
-    int number() const { return number_; }
-
   protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -78,4 +78,11 @@ QLineEdit *TextBox(QWidget *parent, const char *name, const QRect &geometry)
     return box;
 }
 
+void ClearText(QLineEdit *box)
+{
+    // setText rather than clear(): clear() records every removed character for undo, which
+    // takes long for a box holding megabytes.
+    box->setText(QString());
+}
+
 } // namespace brelvane::design

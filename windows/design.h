@@ -26,10 +26,6 @@ constexpr QRect Twips(int left, int top, int width, int height)
     return {Px(left), Px(top), Px(width), Px(height)};
 }
 
-constexpr QSize TwipsSize(int width, int height)
-{
-    return {Px(width), Px(height)};
-}
 constexpr QPoint TwipsPoint(int left, int top)
 {
     return {Px(left), Px(top)};
@@ -70,5 +66,8 @@ QPushButton *CommandButton(QWidget *parent, const char *name, const QString &cap
                            const QRect &geometry);
 // A single-line text box without QLineEdit's default length limit of 32767 characters.
 QLineEdit *TextBox(QWidget *parent, const char *name, const QRect &geometry);
+
+// Empties a box at once, however much it holds.
+void ClearText(QLineEdit *box);
 
 } // namespace brelvane::design

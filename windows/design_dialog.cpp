@@ -14,7 +14,6 @@ DesignDialog::DesignDialog(const Design &design, QWidget *parent)
     setWindowTitle(design.caption);
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | design.titleBar);
-    setSizeGripEnabled(false);
     resize(design::Px(design.clientTwips.width()), design::Px(design.clientTwips.height()));
     move(design::Px(design.openingTwips.x()), design::Px(design.openingTwips.y()));
 }

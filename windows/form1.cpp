@@ -339,15 +339,13 @@ void Form1::onCommand1Clicked()
 void Form1::onCommand2Clicked()
 {
     runTime_.Beep();
-    // setText rather than clear(): clear() records every removed character for undo, which
-    // takes long for a box holding megabytes.
     for (QLineEdit *const box : {text1_, text2_, text3_}) {
-        box->setText(QString());
+        design::ClearText(box);
     }
     for (QLineEdit *const row : rows_) {
-        row->setText(QString());
+        design::ClearText(row);
     }
-    text19_->setText(QString());
+    design::ClearText(text19_);
 }
 
 void Form1::onCommand3Clicked()

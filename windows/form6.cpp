@@ -102,9 +102,8 @@ void Form6::onCommand1Clicked()
 
 void Form6::onCommand2Clicked()
 {
-    // setText rather than clear(), which records every character for undo.
     for (QLineEdit *const box : {text1_, text2_, text3_}) {
-        box->setText(QString());
+        design::ClearText(box);
     }
 }
 

@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ListingCase{"ThreeBalls", {33, 5, 12}, 49, " 5  12  33 "},
                       ListingCase{"WholePool", {3, 1, 2}, 3, " 1  2  3 "},
                       ListingCase{"TwelveTwoDigitBalls",
-                                  {80, 11, 45, 23, 67, 10, 99 - 20, 34, 56, 12, 70, 41},
+                                  {80, 11, 45, 23, 67, 10, 79, 34, 56, 12, 70, 41},
                                   80,
                                   " 10  11  12  23  34  41  45  56  67  70  79  80 "},
                       ListingCase{"RepeatedLastBallListedTwice", {9, 4, 9}, 49, " 4  9  9 "},

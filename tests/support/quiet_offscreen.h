@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/design.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +20,14 @@ inline void QuietOffscreenWarnings()
             }
             forward(type, context, message);
         });
+}
+
+// What every window test does first: quiet the offscreen platform and map the design's fonts
+// to the installed ones, as the program's start does.
+inline void PrepareWindowTests()
+{
+    QuietOffscreenWarnings();
+    design::InstallFontSubstitutes();
 }
 
 } // namespace brelvane::testing

@@ -1,12 +1,7 @@
 #include "support/quiet_offscreen.h"
 #include "support/recording_runtime.h"
+#include "support/windows_by_name.h"
 #include "windows/design.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form5.h"
-#include "windows/form6.h"
-#include "windows/form8.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -69,11 +64,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase()
-    {
-        brelvane::testing::QuietOffscreenWarnings();
-        brelvane::design::InstallFontSubstitutes();
-    }
+    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void everyInputHasAName_data();
@@ -100,20 +91,8 @@ void TestAccessibility::everyInputHasAName()
     QFETCH(int, minimumNamed);
 
     RecordingRunTime runTime;
-    std::unique_ptr<QWidget> window;
-    if (form == QLatin1String("Form1")) {
-        window = std::make_unique<brelvane::Form1>(runTime);
-    } else if (form == QLatin1String("Form6")) {
-        window = std::make_unique<brelvane::Form6>(runTime);
-    } else if (form == QLatin1String("Form2")) {
-        window = std::make_unique<brelvane::Form2>(runTime);
-    } else if (form == QLatin1String("Form8")) {
-        window = std::make_unique<brelvane::Form8>();
-    } else if (form == QLatin1String("Form3")) {
-        window = std::make_unique<brelvane::Form3>();
-    } else {
-        window = std::make_unique<brelvane::Form5>();
-    }
+    const std::unique_ptr<QWidget> window = brelvane::testing::MakeWindow(form, runTime);
+    QVERIFY(window != nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 

@@ -29,11 +29,7 @@ class TestForm1 : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase()
-    {
-        brelvane::testing::QuietOffscreenWarnings();
-        brelvane::design::InstallFontSubstitutes();
-    }
+    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
     void init();
     void cleanup();
 

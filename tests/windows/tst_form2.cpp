@@ -20,11 +20,7 @@ class TestForm2 : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase()
-    {
-        brelvane::testing::QuietOffscreenWarnings();
-        brelvane::design::InstallFontSubstitutes();
-    }
+    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void shouldHaveDefaultControls_data();

@@ -19,11 +19,7 @@ class TestForm6 : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase()
-    {
-        brelvane::testing::QuietOffscreenWarnings();
-        brelvane::design::InstallFontSubstitutes();
-    }
+    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
     void init();
     void cleanup();
 

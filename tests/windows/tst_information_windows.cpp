@@ -1,5 +1,7 @@
 #include "support/design_checks.h"
 #include "support/quiet_offscreen.h"
+#include "support/recording_runtime.h"
+#include "support/windows_by_name.h"
 #include "windows/design.h"
 #include "windows/form3.h"
 #include "windows/form5.h"
@@ -58,11 +60,7 @@ class TestInformationWindows : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase()
-    {
-        brelvane::testing::QuietOffscreenWarnings();
-        brelvane::design::InstallFontSubstitutes();
-    }
+    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void quickHasDefaultControls_data();
@@ -175,17 +173,6 @@ void TestInformationWindows::shouldHaveDefaultWindows_data()
                                 << "Command1";
 }
 
-std::unique_ptr<QDialog> Make(const QString &form)
-{
-    if (form == QLatin1String("Form8")) {
-        return std::make_unique<brelvane::Form8>();
-    }
-    if (form == QLatin1String("Form3")) {
-        return std::make_unique<brelvane::Form3>();
-    }
-    return std::make_unique<brelvane::Form5>();
-}
-
 void TestInformationWindows::shouldHaveDefaultWindows()
 {
     QFETCH(QString, form);
@@ -194,7 +181,9 @@ void TestInformationWindows::shouldHaveDefaultWindows()
     QFETCH(int, titleBar);
     QFETCH(QString, focus);
 
-    const std::unique_ptr<QDialog> window = Make(form);
+    brelvane::testing::RecordingRunTime runTime;
+    const std::unique_ptr<QWidget> window = brelvane::testing::MakeWindow(form, runTime);
+    QVERIFY(window != nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(window->objectName(), form);

@@ -19,11 +19,7 @@ class TestModality : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase()
-    {
-        brelvane::testing::QuietOffscreenWarnings();
-        brelvane::design::InstallFontSubstitutes();
-    }
+    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void opensEachWindowModally_data();
