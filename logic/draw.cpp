@@ -2,7 +2,6 @@
 
 #include "draw_limits.h"
 #include "listing.h"
-#include "number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +19,9 @@ struct ClampedCounts
     double total;
 };
 
-// The validation table, test by test in its order; each test sees the values clamped above it.
-// The tests are written as acceptance conditions so that a NaN is refused as well.
+// Refuses or clamps the counts one test at a time, games first, then picks, total and the
+// favourite; each test sees the values clamped before it, so picks 13 with total 12 passes as
+// twelve of twelve. The tests are written as acceptance conditions so that NaN is refused too.
 std::optional<ClampedCounts> Validate(const DrawRequest &request)
 {
     ClampedCounts counts{request.games, request.picks, request.total};
@@ -69,18 +69,6 @@ ResultRows Draw(const DrawRequest &request, RandomSource &random, float timeOfDa
                          : InOrderDrawnRow(balls);
     }
     return rows;
-}
-
-std::string InOrderDrawnRow(const BallSequence &balls)
-{
-    std::string row;
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-        if (i > 0) {
-            row += ',';
-        }
-        row += NumberText(balls[i]);
-    }
-    return row;
 }
 
 } // namespace brelvane

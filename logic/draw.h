@@ -30,7 +30,4 @@ using ResultRows = std::array<std::string, ResultRowCount>;
 // fills one row per game. A refused request gives fifteen empty rows.
 ResultRows Draw(const DrawRequest &request, RandomSource &random, float timeOfDaySeconds);
 
-// A game's row in the order drawn: each number with its leading blank, separated by ",".
-std::string InOrderDrawnRow(const BallSequence &balls);
-
 } // namespace brelvane

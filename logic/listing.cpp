@@ -7,10 +7,21 @@
 
 namespace brelvane {
 
-std::string LowestToHighestRow(const BallSequence &balls, double /*total*/)
+std::string InOrderDrawnRow(const BallSequence &balls)
 {
-    // Every ball is listed, also one that is not a whole number of the pool (a favourite with a
-    // fraction), so the pool's size does not limit the listing. Each ball's text is made once.
+    std::string row;
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        if (i > 0) {
+            row += ',';
+        }
+        row += NumberText(balls[i]);
+    }
+    return row;
+}
+
+std::string LowestToHighestRow(const BallSequence &balls, [[maybe_unused]] double total)
+{
+    // Each ball's text is made once.
     struct Entry
     {
         double value;

@@ -6,8 +6,12 @@
 
 namespace brelvane {
 
+// A game's row in the order drawn: each number with its leading blank, separated by ",".
+std::string InOrderDrawnRow(const BallSequence &balls);
+
 // A game's row from lowest to highest: every ball's number followed by one blank, ascending by
-// value, equal values in the order drawn. total is the clamped pool size the game was drawn from.
+// value, equal values in the order drawn. total, the clamped pool size, is not needed: every
+// ball is listed, a favourite with a fraction included.
 std::string LowestToHighestRow(const BallSequence &balls, double total);
 
 } // namespace brelvane

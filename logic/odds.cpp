@@ -24,8 +24,9 @@ std::optional<std::string> OddsText(double k, double n)
         return std::nullopt;
     }
 
-    // Each factor is a quotient formed first and multiplied in from left to right, so the
-    // result stays within range and matches the documented rounding.
+    // n/k times (n-1)/(k-1) ... times (n-k+1)/1: each factor is a quotient formed first and
+    // multiplied in from left to right. The product can miss C(n, k) in its last bits, which
+    // NumberText's fifteen significant digits round away for every whole pair in range.
     double odds = n / k;
     for (double j = 1; j < k; ++j) {
         odds *= (n - j) / (k - j);

@@ -38,6 +38,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ListingCase{"NoBalls", {}, 49, ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct InOrderCase
+{
+    const char *name;
+    BallSequence balls;
+    const char *row;
+
+    friend void PrintTo(const InOrderCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class InOrderDrawnRowTest : public ::testing::TestWithParam<InOrderCase>
+{
+};
+
+TEST_P(InOrderDrawnRowTest, SeparatesTheNumbersWithCommasAndEndsWithTheLast)
+{
+    EXPECT_EQ(InOrderDrawnRow(GetParam().balls), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, InOrderDrawnRowTest,
+    ::testing::Values(InOrderCase{"ThreeBallsMakeTenCharacters", {5, 12, 33}, " 5, 12, 33"},
+                      InOrderCase{"TwelveBallsEndWithoutAComma",
+                                  {80, 11, 45, 23, 67, 10, 79, 34, 56, 12, 70, 41},
+                                  " 80, 11, 45, 23, 67, 10, 79, 34, 56, 12, 70, 41"},
+                      InOrderCase{"NonWholeFavouriteKeepsItsFraction", {5, 7.5, 9}, " 5, 7.5, 9"},
+                      InOrderCase{"RepeatedBonusBall", {9, 4, 9}, " 9, 4, 9"},
+                      InOrderCase{"NoBalls", {}, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(LowestToHighestRow, TwelveTwoDigitNumbersMakeFortyEightCharacters)
 {
     const std::string row =
