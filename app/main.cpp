@@ -4,11 +4,11 @@
 
 int main(int argc, char *argv[])
 {
-    brelvane::InstallMessageHandler();
+    brelvane::installMessageHandler();
     QApplication application(argc, argv);
-    brelvane::PrepareApplication();
+    brelvane::prepareApplication();
 
     brelvane::Program program;
-    program.Show();
+    program.show();
     return QApplication::exec();
 }

@@ -9,7 +9,7 @@
 namespace brelvane {
 namespace {
 
-void WriteMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void writeMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
     std::fprintf(stderr, "%s\n", text.constData());
@@ -21,25 +21,25 @@ void WriteMessage(QtMsgType type, const QMessageLogContext &context, const QStri
 
 } // namespace
 
-void InstallMessageHandler()
+void installMessageHandler()
 {
-    qInstallMessageHandler(WriteMessage);
+    qInstallMessageHandler(writeMessage);
 }
 
-void PrepareApplication()
+void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Brelvane"));
     QApplication::setDesktopFileName(QStringLiteral("io.brelvane.Brelvane"));
-    design::InstallFontSubstitutes();
+    design::installFontSubstitutes();
 }
 
 Program::Program()
-    : form1_(runTime_)
+    : mainWindow_(runTime_)
 {}
 
-void Program::Show()
+void Program::show()
 {
-    form1_.show();
+    mainWindow_.show();
 }
 
 } // namespace brelvane

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "platform/qt_runtime.h"
-#include "windows/form1.h"
+#include "windows/main_window.h"
 
 namespace brelvane {
 
 // Qt aborts on a fatal error, such as no display to connect to; this handler prints the message
 // and exits with a failure instead, so a user sees no crash dump. Call before the application.
-void InstallMessageHandler();
+void installMessageHandler();
 
 // The application-wide settings of the program: names and font substitutes. (Each window sets
 // the icon itself; setting it application-wide too would paint it twice at the start.) Call once
 // the application object exists.
-void PrepareApplication();
+void prepareApplication();
 
 // The running program: the run-time services and the main window, which lives as long as it.
 class Program
@@ -20,12 +20,12 @@ class Program
   public:
     Program();
     // Shows the main window without blocking, its focus in the first box.
-    void Show();
-    Form1 &mainWindow() { return form1_; }
+    void show();
+    MainWindow &mainWindow() { return mainWindow_; }
 
   private:
     QtRunTime runTime_;
-    Form1 form1_;
+    MainWindow mainWindow_;
 };
 
 } // namespace brelvane

@@ -3,11 +3,11 @@
 
 #include "app/startup.h"
 #include "platform/qt_runtime.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form5.h"
-#include "windows/form6.h"
-#include "windows/form8.h"
+#include "windows/about_window.h"
+#include "windows/disclaimer_window.h"
+#include "windows/lucky_number_window.h"
+#include "windows/odds_calculator.h"
+#include "windows/quick_help_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,7 +19,7 @@
 
 namespace {
 
-template <typename MakeWindow> void OpenToFirstExposure(benchmark::State &state, MakeWindow make)
+template <typename MakeWindow> void openToFirstExposure(benchmark::State &state, MakeWindow make)
 {
     for (auto _ : state) {
         const std::unique_ptr<QDialog> window = make();
@@ -31,7 +31,7 @@ template <typename MakeWindow> void OpenToFirstExposure(benchmark::State &state,
     }
 }
 
-brelvane::QtRunTime &RunTime()
+brelvane::QtRunTime &runTime()
 {
     static brelvane::QtRunTime runTime;
     return runTime;
@@ -39,57 +39,59 @@ brelvane::QtRunTime &RunTime()
 
 void BM_BareDialog(benchmark::State &state)
 {
-    OpenToFirstExposure(state, [] {
+    openToFirstExposure(state, [] {
         auto dialog = std::make_unique<QDialog>();
         dialog->resize(449, 133);
         return dialog;
     });
 }
 
-void BM_Form6Calculator(benchmark::State &state)
+void BM_OddsCalculator(benchmark::State &state)
 {
-    OpenToFirstExposure(state, [] { return std::make_unique<brelvane::Form6>(RunTime()); });
+    openToFirstExposure(state,
+                        [] { return std::make_unique<brelvane::OddsCalculator>(runTime()); });
 }
 
-void BM_Form2LuckyNumber(benchmark::State &state)
+void BM_LuckyNumberWindow(benchmark::State &state)
 {
-    OpenToFirstExposure(state, [] { return std::make_unique<brelvane::Form2>(RunTime()); });
+    openToFirstExposure(state,
+                        [] { return std::make_unique<brelvane::LuckyNumberWindow>(runTime()); });
 }
 
-void BM_Form8QuickHelp(benchmark::State &state)
+void BM_QuickHelpWindow(benchmark::State &state)
 {
-    OpenToFirstExposure(state, [] { return std::make_unique<brelvane::Form8>(); });
+    openToFirstExposure(state, [] { return std::make_unique<brelvane::QuickHelpWindow>(); });
 }
 
-void BM_Form3About(benchmark::State &state)
+void BM_AboutWindow(benchmark::State &state)
 {
-    OpenToFirstExposure(state, [] { return std::make_unique<brelvane::Form3>(); });
+    openToFirstExposure(state, [] { return std::make_unique<brelvane::AboutWindow>(); });
 }
 
-void BM_Form5Disclaimer(benchmark::State &state)
+void BM_DisclaimerWindow(benchmark::State &state)
 {
-    OpenToFirstExposure(state, [] { return std::make_unique<brelvane::Form5>(); });
+    openToFirstExposure(state, [] { return std::make_unique<brelvane::DisclaimerWindow>(); });
 }
 
 } // namespace
 
 BENCHMARK(BM_BareDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Form6Calculator)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Form2LuckyNumber)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Form8QuickHelp)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Form3About)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Form5Disclaimer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OddsCalculator)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LuckyNumberWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuickHelpWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AboutWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DisclaimerWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first opening of each window in a fresh process, before any font or style is cached:
 // the one a user waits for.
-template <typename MakeWindow> void ReportFirstOpening(const char *name, MakeWindow make)
+template <typename MakeWindow> void reportFirstOpening(const char *name, MakeWindow make)
 {
     QElapsedTimer timer;
     timer.start();
     const std::unique_ptr<QDialog> window = make();
     window->show();
     const bool exposed = QTest::qWaitForWindowExposed(window.get());
-    std::printf("first opening of %-12s %7.3f ms%s\n", name, timer.nsecsElapsed() / 1e6,
+    std::printf("first opening of %-13s %7.3f ms%s\n", name, timer.nsecsElapsed() / 1e6,
                 exposed ? "" : " (never exposed)");
 }
 
@@ -97,17 +99,19 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    brelvane::PrepareApplication();
-    ReportFirstOpening("bare QDialog", [] {
+    brelvane::prepareApplication();
+    reportFirstOpening("bare QDialog", [] {
         auto dialog = std::make_unique<QDialog>();
         dialog->resize(449, 133);
         return dialog;
     });
-    ReportFirstOpening("Form6", [] { return std::make_unique<brelvane::Form6>(RunTime()); });
-    ReportFirstOpening("Form2", [] { return std::make_unique<brelvane::Form2>(RunTime()); });
-    ReportFirstOpening("Form8", [] { return std::make_unique<brelvane::Form8>(); });
-    ReportFirstOpening("Form3", [] { return std::make_unique<brelvane::Form3>(); });
-    ReportFirstOpening("Form5", [] { return std::make_unique<brelvane::Form5>(); });
+    reportFirstOpening("calculator",
+                       [] { return std::make_unique<brelvane::OddsCalculator>(runTime()); });
+    reportFirstOpening("lucky number",
+                       [] { return std::make_unique<brelvane::LuckyNumberWindow>(runTime()); });
+    reportFirstOpening("quick help", [] { return std::make_unique<brelvane::QuickHelpWindow>(); });
+    reportFirstOpening("about", [] { return std::make_unique<brelvane::AboutWindow>(); });
+    reportFirstOpening("disclaimer", [] { return std::make_unique<brelvane::DisclaimerWindow>(); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

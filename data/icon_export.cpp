@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir output(arguments.at(1));
-    const QIcon icon = brelvane::ProgramIcon();
+    const QIcon icon = brelvane::programIcon();
     for (const QString &sizeText : arguments.mid(2)) {
         const int size = sizeText.toInt();
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);

@@ -1,5 +1,6 @@
-// OddsText and ClipboardText on arbitrary inputs and row texts: either no text, or exactly the
-// documented shape.
+// OddsText and ClipboardText on arbitrary inputs and row texts: no text exactly when the inputs
+// are out of range, otherwise " <digits> to one", and one labelled line per game ended by a
+// carriage return (none after game 15).
 
 #include "fuzz_input.h"
 #include "logic/clipboard_text.h"

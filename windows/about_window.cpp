@@ -1,5 +1,6 @@
-#include "form3.h"
+#include "about_window.h"
 
+#include "colours.h"
 #include "design.h"
 
 #include <QCloseEvent>
@@ -9,38 +10,36 @@
 namespace brelvane {
 namespace {
 
-using design::Twips;
+using design::twips;
 
-const QColor Green{0, 255, 0};
-
-const DesignDialog::Design Form3Design{
+const DesignDialog::Design AboutDesign{
     "Form3", QStringLiteral("About"), {3375, 3915}, {3090, 1590},
     {}, // the caption alone: no window menu and no boxes
 };
 
 } // namespace
 
-Form3::Form3(QWidget *parent)
-    : DesignDialog(Form3Design, parent)
+AboutWindow::AboutWindow(QWidget *parent)
+    : DesignDialog(AboutDesign, parent)
 {
-    setFont(design::DialogFont());
-    design::SetBackColour(this, Green);
+    setFont(design::dialogFont());
+    design::setBackColour(this, colours::Green);
 
-    QLabel *const label1 =
-        design::Label(this, "Label1", QStringLiteral("Brelvane"), Twips(120, 0, 3135, 615));
-    label1->setFont(design::Font(design::TimesNewRoman, 27.75, true));
-    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    design::SetForeColour(label1, QColor(0, 0, 255));
-    design::SetBackColour(label1, Green);
+    QLabel *const name =
+        design::label(this, "Label1", QStringLiteral("Brelvane"), twips(120, 0, 3135, 615));
+    name->setFont(design::font(design::TimesNewRoman, 27.75, true));
+    name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    design::setForeColour(name, colours::Blue);
+    design::setBackColour(name, colours::Green);
 
-    QPushButton *const command2 =
-        design::CommandButton(this, "Command2", QStringLiteral("OK"), Twips(2280, 3360, 975, 495));
-    design::SetBackColour(command2, QColor(192, 192, 192));
-    command2->setFocus();
-    connect(command2, &QPushButton::clicked, this, &Form3::onCommand2Clicked);
+    QPushButton *const ok =
+        design::commandButton(this, "Command2", QStringLiteral("OK"), twips(2280, 3360, 975, 495));
+    design::setBackColour(ok, colours::FaceGrey);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void Form3::closeEvent(QCloseEvent *event)
+void AboutWindow::closeEvent(QCloseEvent *event)
 {
     // With no close box, a close request from the window manager (Alt+F4) is refused too:
     // OK is the window's one way out.
@@ -49,11 +48,6 @@ void Form3::closeEvent(QCloseEvent *event)
         return;
     }
     DesignDialog::closeEvent(event);
-}
-
-void Form3::onCommand2Clicked()
-{
-    accept();
 }
 
 } // namespace brelvane

@@ -5,17 +5,14 @@
 namespace brelvane {
 
 // About: the program's name on green, closed only by its OK button.
-class Form3 final : public DesignDialog
+class AboutWindow final : public DesignDialog
 {
     Q_OBJECT
   public:
-    explicit Form3(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-
-  private:
-    void onCommand2Clicked(); // OK
 };
 
 } // namespace brelvane

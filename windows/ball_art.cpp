@@ -1,5 +1,7 @@
 #include "ball_art.h"
 
+#include "colours.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QRadialGradient>
@@ -7,17 +9,14 @@
 namespace brelvane {
 namespace {
 
-const QColor BallRed{255, 0, 0};
-const QColor CornerGrey{192, 192, 192};
-
 class ProgramIconEngine final : public QIconEngine
 {
   public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
-        const QColor letters = mode == QIcon::Disabled ? QColor(Qt::lightGray) : QColor(Qt::yellow);
-        PaintBall(*painter, rect, mode == QIcon::Disabled ? QColor(Qt::gray) : BallRed, letters,
-                  QStringLiteral("B"));
+        const bool disabled = mode == QIcon::Disabled;
+        paintBall(*painter, rect, disabled ? colours::DarkGrey : colours::Red,
+                  disabled ? colours::FaceGrey : colours::Yellow, QStringLiteral("B"));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -52,7 +51,7 @@ class ProgramIconEngine final : public QIconEngine
 
 } // namespace
 
-void PaintBall(QPainter &painter, const QRectF &bounds, const QColor &ballColour,
+void paintBall(QPainter &painter, const QRectF &bounds, const QColor &ballColour,
                const QColor &textColour, const QString &text)
 {
     painter.save();
@@ -78,7 +77,7 @@ void PaintBall(QPainter &painter, const QRectF &bounds, const QColor &ballColour
     painter.restore();
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     return QIcon(new ProgramIconEngine);
 }
@@ -93,8 +92,8 @@ BallPicture::BallPicture(int number, QWidget *parent)
 void BallPicture::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), CornerGrey);
-    PaintBall(painter, QRectF(rect()), BallRed, Qt::black, QString::number(number_));
+    painter.fillRect(rect(), colours::FaceGrey);
+    paintBall(painter, QRectF(rect()), colours::Red, colours::Black, QString::number(number_));
 }
 
 } // namespace brelvane

@@ -11,11 +11,11 @@ namespace brelvane {
 
 // A lottery ball drawn as vector art, crisp at any scale: a red disc lit from the upper left,
 // carrying a short text.
-void PaintBall(QPainter &painter, const QRectF &bounds, const QColor &ballColour,
+void paintBall(QPainter &painter, const QRectF &bounds, const QColor &ballColour,
                const QColor &textColour, const QString &text);
 
 // The program's icon, shared by every window: a red ball lettered in yellow.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 // A row-number picture: a red ball carrying the row's number in black on the window's grey.
 class BallPicture final : public QWidget

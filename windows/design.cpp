@@ -8,7 +8,7 @@
 
 namespace brelvane::design {
 
-void InstallFontSubstitutes()
+void installFontSubstitutes()
 {
     QFont::insertSubstitution(ComicSansMS, QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(MSSerif, QStringLiteral("Liberation Serif"));
@@ -16,21 +16,21 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(TimesNewRoman, QStringLiteral("Liberation Serif"));
 }
 
-QFont Font(QLatin1String face, qreal points, bool bold)
+QFont font(QLatin1String face, qreal points, bool bold)
 {
-    QFont font{QString(face)};
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(false);
-    return font;
+    QFont result{QString(face)};
+    result.setPointSizeF(points);
+    result.setBold(bold);
+    result.setItalic(false);
+    return result;
 }
 
-QFont DialogFont()
+QFont dialogFont()
 {
-    return Font(MSSansSerif, 8.25);
+    return font(MSSansSerif, 8.25);
 }
 
-void SetForeColour(QWidget *widget, const QColor &colour)
+void setForeColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     const bool textBox = qobject_cast<QLineEdit *>(widget) != nullptr;
@@ -39,7 +39,7 @@ void SetForeColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void SetBackColour(QWidget *widget, const QColor &colour)
+void setBackColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     const bool textBox = qobject_cast<QLineEdit *>(widget) != nullptr;
@@ -51,34 +51,34 @@ void SetBackColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-QLabel *Label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *const label = Placed(new QLabel(caption, parent), name, geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *const created = placed(new QLabel(caption, parent), name, geometry);
+    created->setWordWrap(true);
+    created->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Opaque, so that a label lying over another covers it.
-    label->setAutoFillBackground(true);
-    return label;
+    created->setAutoFillBackground(true);
+    return created;
 }
 
-QPushButton *CommandButton(QWidget *parent, const char *name, const QString &caption,
+QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption,
                            const QRect &geometry)
 {
-    auto *const button = Placed(new QPushButton(caption, parent), name, geometry);
+    auto *const button = placed(new QPushButton(caption, parent), name, geometry);
     // Enter and Esc press no button.
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
-QLineEdit *TextBox(QWidget *parent, const char *name, const QRect &geometry)
+QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *const box = Placed(new QLineEdit(parent), name, geometry);
+    auto *const box = placed(new QLineEdit(parent), name, geometry);
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 
-void ClearText(QLineEdit *box)
+void clearText(QLineEdit *box)
 {
     // setText rather than clear(): clear() records every removed character for undo, which
     // takes long for a box holding megabytes.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QLatin1String>
 #include <QRect>
 #include <QWidget>
 
+class QColor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,22 +16,27 @@ namespace brelvane::design {
 // scaling does the rest.
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int Px(int twips)
+constexpr int px(int twips)
 {
     return twips / TwipsPerPixel;
 }
 
-constexpr QRect Twips(int left, int top, int width, int height)
+constexpr QRect twips(int left, int top, int width, int height)
 {
-    return {Px(left), Px(top), Px(width), Px(height)};
+    return {px(left), px(top), px(width), px(height)};
 }
 
-constexpr QPoint TwipsPoint(int left, int top)
+constexpr QPoint twipsPoint(int left, int top)
 {
-    return {Px(left), Px(top)};
+    return {px(left), px(top)};
 }
 
-// The faces the designs ask for; InstallFontSubstitutes maps them to the Debian fonts.
+constexpr QSize twipsSize(int width, int height)
+{
+    return {px(width), px(height)};
+}
+
+// The faces the designs ask for; installFontSubstitutes maps them to the Debian fonts.
 inline constexpr QLatin1String ComicSansMS{"Comic Sans MS"};
 inline constexpr QLatin1String MSSerif{"MS Serif"};
 inline constexpr QLatin1String MSSansSerif{"MS Sans Serif"};
@@ -39,19 +44,19 @@ inline constexpr QLatin1String TimesNewRoman{"Times New Roman"};
 
 // Maps the design's faces to the fonts that the set-up installs, so the windows look the same
 // on every machine that ran it. Call once, after the application object exists.
-void InstallFontSubstitutes();
+void installFontSubstitutes();
 
-QFont Font(QLatin1String face, qreal points, bool bold = false);
+QFont font(QLatin1String face, qreal points, bool bold = false);
 
 // The standard dialog font of about 8 points, for controls that the designs give no font.
-QFont DialogFont();
+QFont dialogFont();
 
 // Colours of the designs: the fore colour is the text, the back colour fills the control.
-void SetForeColour(QWidget *widget, const QColor &colour);
-void SetBackColour(QWidget *widget, const QColor &colour);
+void setForeColour(QWidget *widget, const QColor &colour);
+void setBackColour(QWidget *widget, const QColor &colour);
 
 // Names a child after its design and places it by the design's twips.
-template <typename Widget> Widget *Placed(Widget *widget, const char *name, const QRect &geometry)
+template <typename Widget> Widget *placed(Widget *widget, const char *name, const QRect &geometry)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
@@ -60,14 +65,14 @@ template <typename Widget> Widget *Placed(Widget *widget, const char *name, cons
 
 // The kinds of control the designs are made of, named and placed.
 // A label: opaque, wrapping at word boundaries, left and top aligned.
-QLabel *Label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
+QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
 // A command button that is neither a default nor a cancel button.
-QPushButton *CommandButton(QWidget *parent, const char *name, const QString &caption,
+QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption,
                            const QRect &geometry);
 // A single-line text box without QLineEdit's default length limit of 32767 characters.
-QLineEdit *TextBox(QWidget *parent, const char *name, const QRect &geometry);
+QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry);
 
 // Empties a box at once, however much it holds.
-void ClearText(QLineEdit *box);
+void clearText(QLineEdit *box);
 
 } // namespace brelvane::design

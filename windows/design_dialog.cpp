@@ -12,10 +12,10 @@ DesignDialog::DesignDialog(const Design &design, QWidget *parent)
 {
     setObjectName(QLatin1String(design.name));
     setWindowTitle(design.caption);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | design.titleBar);
-    resize(design::Px(design.clientTwips.width()), design::Px(design.clientTwips.height()));
-    move(design::Px(design.openingTwips.x()), design::Px(design.openingTwips.y()));
+    resize(design::px(design.clientTwips.width()), design::px(design.clientTwips.height()));
+    move(design::px(design.openingTwips.x()), design::px(design.openingTwips.y()));
 }
 
 void DesignDialog::keyPressEvent(QKeyEvent *event)

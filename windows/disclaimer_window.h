@@ -5,14 +5,11 @@
 namespace brelvane {
 
 // Disclaimer: the terms under which the program is offered.
-class Form5 final : public DesignDialog
+class DisclaimerWindow final : public DesignDialog
 {
     Q_OBJECT
   public:
-    explicit Form5(QWidget *parent = nullptr);
-
-  private:
-    void onCommand1Clicked(); // OK
+    explicit DisclaimerWindow(QWidget *parent = nullptr);
 };
 
 } // namespace brelvane

@@ -1,5 +1,6 @@
-#include "form2.h"
+#include "lucky_number_window.h"
 
+#include "colours.h"
 #include "design.h"
 #include "logic/lucky_number.h"
 #include "platform/runtime.h"
@@ -10,9 +11,9 @@
 namespace brelvane {
 namespace {
 
-using design::Twips;
+using design::twips;
 
-const DesignDialog::Design Form2Design{
+const DesignDialog::Design LuckyNumberDesign{
     "Form2",
     QStringLiteral("Today's Lucky No."),
     {2400, 1785},
@@ -22,35 +23,29 @@ const DesignDialog::Design Form2Design{
 
 } // namespace
 
-Form2::Form2(RunTime &runTime, QWidget *parent)
-    : DesignDialog(Form2Design, parent)
+LuckyNumberWindow::LuckyNumberWindow(RunTime &runTime, QWidget *parent)
+    : DesignDialog(LuckyNumberDesign, parent)
 {
-    setFont(design::DialogFont());
+    setFont(design::dialogFont());
 
-    QPushButton *const command1 =
-        design::CommandButton(this, "Command1", QStringLiteral("OK"), Twips(480, 1200, 1455, 495));
-    QLabel *const label1 =
-        design::Label(this, "Label1", QStringLiteral("Your Lucky Number for the day is"),
-                      Twips(120, 120, 2175, 615));
-    label1->setFont(design::Font(design::MSSerif, 12));
-    label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel *const caption =
+        design::label(this, "Label1", QStringLiteral("Your Lucky Number for the day is"),
+                      twips(120, 120, 2175, 615));
+    caption->setFont(design::font(design::MSSerif, 12));
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    // The opening handler: the number is in place before the window is first drawn.
+    // Drawn while the window is built, so the number is in place before it is first painted.
     const std::string luckyNumber = LuckyNumberText(runTime.Random(), runTime.TodaysDate());
-    QLabel *const label2 = design::Label(this, "Label2", QString::fromStdString(luckyNumber),
-                                         Twips(120, 720, 2175, 495));
-    label2->setFont(design::Font(design::MSSansSerif, 18, true));
-    label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    design::SetForeColour(label2, QColor(0, 0, 255));
+    QLabel *const number = design::label(this, "Label2", QString::fromStdString(luckyNumber),
+                                         twips(120, 720, 2175, 495));
+    number->setFont(design::font(design::MSSansSerif, 18, true));
+    number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    design::setForeColour(number, colours::Blue);
 
-    command1->raise();
-    command1->setFocus();
-    connect(command1, &QPushButton::clicked, this, &Form2::onCommand1Clicked);
-}
-
-void Form2::onCommand1Clicked()
-{
-    accept();
+    QPushButton *const ok =
+        design::commandButton(this, "Command1", QStringLiteral("OK"), twips(480, 1200, 1455, 495));
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 } // namespace brelvane

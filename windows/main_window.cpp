@@ -1,19 +1,20 @@
-#include "form1.h"
+#include "main_window.h"
 
+#include "about_window.h"
 #include "ball_art.h"
+#include "box_value.h"
+#include "colours.h"
 #include "design.h"
-#include "form2.h"
-#include "form3.h"
-#include "form5.h"
-#include "form6.h"
-#include "form8.h"
+#include "disclaimer_window.h"
 #include "logic/clipboard_text.h"
-#include "logic/number_text.h"
+#include "lucky_number_window.h"
+#include "odds_calculator.h"
 #include "option_button.h"
-#include "platform/palette.h"
 #include "platform/runtime.h"
+#include "quick_help_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,424 +24,379 @@
 namespace brelvane {
 namespace {
 
-using design::Font;
-using design::Placed;
-using design::Twips;
+using design::placed;
+using design::twips;
 
-constexpr int ClientWidth = 7125;
-constexpr int ClientHeight = 5865;
-constexpr int OpeningLeft = 1215;
-constexpr int OpeningTop = 795;
+constexpr QSize ClientTwips{7125, 5865};
+constexpr QPoint OpeningTwips{1215, 795};
 constexpr qreal WindowPoints = 8.25;
 constexpr qreal InputPoints = 9.75;
 constexpr qreal HintPoints = 6;
 constexpr qreal HeadingPoints = 12;
+
+// The result rows and their ball pictures, one row every 360 twips.
 constexpr int RowLeft = 3480;
 constexpr int RowTop = 360;
 constexpr int RowPitch = 360;
-constexpr int ImageLeft = 3120;
+constexpr int RowWidth = 3615;
+constexpr int RowHeight = 330;
+constexpr int PictureLeft = 3120;
+// The two lines along the top edge run past the client area's right edge.
+constexpr int LineEnd = 9240;
 
-const QColor WindowGrey{192, 192, 192};
-const QColor Cyan{0, 255, 255};
-const QColor Blue{0, 0, 255};
-const QColor LineGrey{128, 128, 128};
-const QColor Black{0, 0, 0};
-const QColor White{255, 255, 255};
-
-QFont InputFont()
+QFont inputFont()
 {
-    return Font(design::ComicSansMS, InputPoints);
+    return design::font(design::ComicSansMS, InputPoints);
 }
 
-// A label of the left column, in the inputs' font unless told otherwise.
-QLabel *InputLabel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                   const QFont &font = InputFont())
+QFont hintFont()
 {
-    QLabel *const label = design::Label(parent, name, caption, geometry);
+    return design::font(design::MSSerif, HintPoints);
+}
+
+// A label in the inputs' font unless told otherwise.
+QLabel *inputLabel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
+                   const QFont &font = inputFont())
+{
+    QLabel *const label = design::label(parent, name, caption, geometry);
     label->setFont(font);
     return label;
 }
 
-QPushButton *CommandButton(QWidget *parent, const char *name, const QString &caption,
-                           const QRect &geometry)
+QLineEdit *inputBox(QWidget *parent, const char *name, const QRect &geometry,
+                    const QString &accessibleName)
 {
-    QPushButton *const button = design::CommandButton(parent, name, caption, geometry);
-    button->setFont(InputFont());
-    return button;
-}
-
-QLineEdit *InputBox(QWidget *parent, const char *name, const QRect &geometry)
-{
-    QLineEdit *const box = design::TextBox(parent, name, geometry);
-    box->setFont(InputFont());
+    QLineEdit *const box = design::textBox(parent, name, geometry);
+    box->setFont(inputFont());
+    // What a screen reader speaks for the box, whose caption is a separate label.
+    box->setAccessibleName(accessibleName);
     return box;
 }
 
-QWidget *Line(QWidget *parent, const char *name, int thicknessPixels, const QColor &colour)
+OptionButton *optionButton(QWidget *frame, const char *name, const QString &caption,
+                           const QRect &geometry)
 {
-    auto *const line = new QWidget(parent);
-    line->setObjectName(QLatin1String(name));
-    // Centred on the client area's top edge: only the lower half of its thickness shows.
-    line->setGeometry(0, 0, design::Px(9240), (thicknessPixels + 1) / 2);
-    design::SetBackColour(line, colour);
-    return line;
+    auto *const option = placed(new OptionButton(caption, frame), name, geometry);
+    option->setFont(inputFont());
+    design::setBackColour(option, colours::FaceGrey);
+    return option;
 }
 
-QAction *MenuItem(QMenu *menu, const char *name, const QString &caption)
+QGroupBox *frame(QWidget *parent, const char *name, const QString &title, const QRect &geometry,
+                 const QString &accessibleName)
+{
+    auto *const created = placed(new QGroupBox(title, parent), name, geometry);
+    created->setFont(inputFont());
+    created->setAccessibleName(accessibleName);
+    return created;
+}
+
+QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption,
+                           const QRect &geometry)
+{
+    QPushButton *const button = design::commandButton(parent, name, caption, geometry);
+    button->setFont(inputFont());
+    return button;
+}
+
+void line(QWidget *parent, const char *name, int thicknessPixels, const QColor &colour)
+{
+    auto *const created = new QWidget(parent);
+    created->setObjectName(QLatin1String(name));
+    // Centred on the client area's top edge: only the lower half of its thickness shows.
+    created->setGeometry(0, 0, design::px(LineEnd), (thicknessPixels + 1) / 2);
+    design::setBackColour(created, colour);
+}
+
+QAction *menuItem(QMenu *menu, const char *name, const QString &caption,
+                  const QKeySequence &shortcut = {})
 {
     QAction *const item = menu->addAction(caption);
     item->setObjectName(QLatin1String(name));
+    item->setShortcut(shortcut);
     return item;
 }
 
-void Separator(QMenu *menu, const char *name)
+void separator(QMenu *menu, const char *name)
 {
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
 
 } // namespace
 
-Form1::Form1(RunTime &runTime, QWidget *parent)
+MainWindow::MainWindow(RunTime &runTime, QWidget *parent)
     : QMainWindow(parent)
     , runTime_(runTime)
-    , client_(new QWidget(this))
-    , frame1_(new QGroupBox(QStringLiteral(" Draw Style "), client_))
-    , frame2_(new QGroupBox(QStringLiteral("Factor in Favourite Number ?"), client_))
-    , text1_(InputBox(client_, "Text1", Twips(2040, 120, 975, 390)))
-    , text2_(InputBox(client_, "Text2", Twips(2040, 600, 975, 390)))
-    , text3_(InputBox(client_, "Text3", Twips(2040, 1200, 975, 390)))
-    , text19_(InputBox(frame2_, "Text19", Twips(1560, 360, 975, 390)))
-    , text20_(design::TextBox(client_, "Text20", Twips(7200, 5520, 150, 225)))
-    , option1_(
-          new OptionButton(QStringLiteral("Normal (each ball           drawn only once)"), frame1_))
-    , option2_(
-          new OptionButton(QStringLiteral("Bonus / Powerball (last ball from new batch)"), frame1_))
-    , option3_(new OptionButton(QStringLiteral("Yes"), frame2_))
-    , option4_(new OptionButton(QStringLiteral("No"), frame2_))
-    , label10_(design::Label(frame2_, "Label10", QStringLiteral("Enter Number"),
-                             Twips(1440, 720, 1215, 255)))
-    , iod_(new QAction(QStringLiteral("In Order Drawn"), this))
-    , lohi_(new QAction(QStringLiteral("From lowest to highest"), this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brelvane"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     // Sizable with a minimise box and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setFont(Font(design::ComicSansMS, WindowPoints));
-    design::SetBackColour(client_, WindowGrey);
-    design::SetForeColour(client_, Black);
-    setCentralWidget(client_);
+    auto *const client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(design::font(design::ComicSansMS, WindowPoints));
+    design::setBackColour(client, colours::FaceGrey);
+    design::setForeColour(client, colours::Black);
+    setCentralWidget(client);
 
-    BuildControls();
-    BuildMenuBar();
-    SetTabOrder();
+    buildQuestions(client);
+    buildDrawStyle(client);
+    buildFavourite(client);
+    buildCommands(client);
+    buildResults(client);
+    buildMenuBar();
+    setDesignTabOrder();
 
-    resize(design::Px(ClientWidth), design::Px(ClientHeight) + menuBar()->sizeHint().height());
-    move(design::TwipsPoint(OpeningLeft, OpeningTop));
-    text1_->setFocus();
+    resize(design::px(ClientTwips.width()),
+           design::px(ClientTwips.height()) + menuBar()->sizeHint().height());
+    move(design::twipsPoint(OpeningTwips.x(), OpeningTwips.y()));
+    gamesBox_->setFocus();
 }
 
-void Form1::BuildControls()
+// The left column: three questions, each with its box and the range it accepts.
+void MainWindow::buildQuestions(QWidget *client)
 {
-    const QFont hintFont = Font(design::MSSerif, HintPoints);
+    gamesBox_ =
+        inputBox(client, "Text1", twips(2040, 120, 975, 390), QStringLiteral("Number of Games"));
+    gamesBox_->setAccessibleDescription(QStringLiteral("1 to 15"));
+    picksBox_ = inputBox(client, "Text2", twips(2040, 600, 975, 390),
+                         QStringLiteral("Pick how many Numbers"));
+    picksBox_->setAccessibleDescription(QStringLiteral("3 to 12"));
+    totalBox_ = inputBox(client, "Text3", twips(2040, 1200, 975, 390),
+                         QStringLiteral("From a total of how many Numbers"));
+    totalBox_->setAccessibleDescription(QStringLiteral("3 to 80"));
 
-    InputLabel(client_, "Label1", QStringLiteral("Number of Games:"), Twips(120, 120, 1695, 255));
-
-    Placed(frame1_, "Frame1", Twips(120, 1680, 2895, 1695))->setFont(InputFont());
-    design::SetBackColour(frame1_, WindowGrey);
-    Placed(option1_, "Option1", Twips(240, 360, 2535, 495))->setFont(InputFont());
-    Placed(option2_, "Option2", Twips(240, 960, 2535, 615))->setFont(InputFont());
-
-    Placed(frame2_, "Frame2", Twips(120, 3480, 2895, 1095))->setFont(InputFont());
-    Placed(option3_, "Option3", Twips(240, 360, 735, 270))->setFont(InputFont());
-    Placed(option4_, "Option4", Twips(240, 720, 615, 270))->setFont(InputFont());
-    for (QRadioButton *const option : {option1_, option2_, option3_, option4_}) {
-        design::SetBackColour(option, WindowGrey);
+    inputLabel(client, "Label1", QStringLiteral("Number of Games:"), twips(120, 120, 1695, 255));
+    inputLabel(client, "Label2", QStringLiteral("Pick ??? Numbers:"), twips(120, 600, 1695, 255));
+    inputLabel(client, "Label3", QStringLiteral("From a total of"), twips(120, 1080, 1935, 255));
+    inputLabel(client, "Label4", QStringLiteral("(min1 / max 15)"), twips(480, 360, 855, 255),
+               hintFont());
+    // The cyan question marks lie over the labels they complete.
+    for (const auto &[name, geometry] : {std::pair{"Label5", twips(480, 600, 375, 255)},
+                                         std::pair{"Label6", twips(1560, 1080, 375, 255)}}) {
+        design::setForeColour(inputLabel(client, name, QStringLiteral(" ???"), geometry),
+                              colours::Cyan);
     }
-    // What a screen reader speaks for the boxes, whose captions are separate labels.
-    text1_->setAccessibleName(QStringLiteral("Number of Games"));
-    text1_->setAccessibleDescription(QStringLiteral("1 to 15"));
-    text2_->setAccessibleName(QStringLiteral("Pick how many Numbers"));
-    text2_->setAccessibleDescription(QStringLiteral("3 to 12"));
-    text3_->setAccessibleName(QStringLiteral("From a total of how many Numbers"));
-    text3_->setAccessibleDescription(QStringLiteral("3 to 80"));
-    text19_->setAccessibleName(QStringLiteral("Favourite Number"));
-    frame1_->setAccessibleName(QStringLiteral("Draw Style"));
-    frame2_->setAccessibleName(QStringLiteral("Factor in Favourite Number"));
+    inputLabel(client, "Label7", QStringLiteral("(min 3 / max 12)"), twips(120, 840, 975, 255),
+               hintFont());
+    inputLabel(client, "Label8", QStringLiteral("(min3 / max 80)"), twips(1080, 1440, 855, 255),
+               hintFont());
+    inputLabel(client, "Label11", QStringLiteral("Numbers:"), twips(120, 1320, 975, 255));
+}
 
-    OptionButton::MakePair(option1_, option2_);
-    OptionButton::MakePair(option3_, option4_);
-    design::SetBackColour(text19_, PaletteColour(7));
+void MainWindow::buildDrawStyle(QWidget *client)
+{
+    QGroupBox *const drawStyle = frame(client, "Frame1", QStringLiteral(" Draw Style "),
+                                       twips(120, 1680, 2895, 1695), QStringLiteral("Draw Style"));
+    design::setBackColour(drawStyle, colours::FaceGrey);
+    normalOption_ = optionButton(drawStyle, "Option1",
+                                 QStringLiteral("Normal (each ball           drawn only once)"),
+                                 twips(240, 360, 2535, 495));
+    bonusOption_ = optionButton(drawStyle, "Option2",
+                                QStringLiteral("Bonus / Powerball (last ball from new batch)"),
+                                twips(240, 960, 2535, 615));
+    connect(normalOption_, &QAbstractButton::clicked, this, &MainWindow::applyDrawStyle);
+    connect(bonusOption_, &QAbstractButton::clicked, this, &MainWindow::applyDrawStyle);
+}
+
+void MainWindow::buildFavourite(QWidget *client)
+{
+    QGroupBox *const favourite =
+        frame(client, "Frame2", QStringLiteral("Factor in Favourite Number ?"),
+              twips(120, 3480, 2895, 1095), QStringLiteral("Factor in Favourite Number"));
+    favouriteBox_ = inputBox(favourite, "Text19", twips(1560, 360, 975, 390),
+                             QStringLiteral("Favourite Number"));
+    favouriteYes_ =
+        optionButton(favourite, "Option3", QStringLiteral("Yes"), twips(240, 360, 735, 270));
+    favouriteNo_ =
+        optionButton(favourite, "Option4", QStringLiteral("No"), twips(240, 720, 615, 270));
+    favouriteLabel_ = design::label(favourite, "Label10", QStringLiteral("Enter Number"),
+                                    twips(1440, 720, 1215, 255));
     // The frame's font is not the window's, which this label keeps.
-    label10_->setFont(client_->font());
-    label10_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    design::SetForeColour(label10_, PaletteColour(8));
+    favouriteLabel_->setFont(client->font());
+    favouriteLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Until Yes or No is chosen the favourite looks as No leaves it.
+    design::setBackColour(favouriteBox_, colours::FaceGrey);
+    design::setForeColour(favouriteLabel_, colours::DarkGrey);
+    connect(favouriteYes_, &QAbstractButton::clicked, this, &MainWindow::colourFavourite);
+    connect(favouriteNo_, &QAbstractButton::clicked, this, &MainWindow::colourFavourite);
+}
 
-    auto *const command1 =
-        CommandButton(client_, "Command1", QStringLiteral("Draw"), Twips(120, 4680, 1815, 495));
-    auto *const command3 = CommandButton(client_, "Command3", QStringLiteral("Copy to Clipboard"),
-                                         Twips(120, 5280, 2895, 495));
-    auto *const command2 =
-        CommandButton(client_, "Command2", QStringLiteral("Clear"), Twips(2040, 4680, 975, 495));
+void MainWindow::buildCommands(QWidget *client)
+{
+    drawButton_ =
+        commandButton(client, "Command1", QStringLiteral("Draw"), twips(120, 4680, 1815, 495));
+    copyButton_ = commandButton(client, "Command3", QStringLiteral("Copy to Clipboard"),
+                                twips(120, 5280, 2895, 495));
+    clearButton_ =
+        commandButton(client, "Command2", QStringLiteral("Clear"), twips(2040, 4680, 975, 495));
+    connect(drawButton_, &QPushButton::clicked, this, &MainWindow::draw);
+    connect(copyButton_, &QPushButton::clicked, this, &MainWindow::copyToClipboard);
+    connect(clearButton_, &QPushButton::clicked, this, &MainWindow::clear);
+}
 
-    InputLabel(client_, "Label2", QStringLiteral("Pick ??? Numbers:"), Twips(120, 600, 1695, 255));
-    InputLabel(client_, "Label3", QStringLiteral("From a total of"), Twips(120, 1080, 1935, 255));
-    InputLabel(client_, "Label4", QStringLiteral("(min1 / max 15)"), Twips(480, 360, 855, 255),
-               hintFont);
-    auto *const label5 =
-        InputLabel(client_, "Label5", QStringLiteral(" ???"), Twips(480, 600, 375, 255));
-    auto *const label6 =
-        InputLabel(client_, "Label6", QStringLiteral(" ???"), Twips(1560, 1080, 375, 255));
-    design::SetForeColour(label5, Cyan);
-    design::SetForeColour(label6, Cyan);
-    InputLabel(client_, "Label7", QStringLiteral("(min 3 / max 12)"), Twips(120, 840, 975, 255),
-               hintFont);
-    InputLabel(client_, "Label8", QStringLiteral("(min3 / max 80)"), Twips(1080, 1440, 855, 255),
-               hintFont);
-    auto *const label9 =
-        InputLabel(client_, "Label9", QStringLiteral("Results ..."), Twips(3480, 0, 1095, 375),
-                   Font(design::ComicSansMS, HeadingPoints));
-    design::SetForeColour(label9, Blue);
-    InputLabel(client_, "Label11", QStringLiteral("Numbers:"), Twips(120, 1320, 975, 255));
+// The right column: the heading, then the fifteen rows, each beside its numbered ball.
+void MainWindow::buildResults(QWidget *client)
+{
+    design::setForeColour(inputLabel(client, "Label9", QStringLiteral("Results ..."),
+                                     twips(3480, 0, 1095, 375),
+                                     design::font(design::ComicSansMS, HeadingPoints)),
+                          colours::Blue);
 
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
+    for (std::size_t i = 0; i < rowBoxes_.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         const int top = RowTop + RowPitch * (n - 1);
-        const QByteArray name = QStringLiteral("Text%1").arg(n + 3).toLatin1();
+        const QByteArray name = QByteArray("Text") + QByteArray::number(n + 3);
         QLineEdit *const row =
-            design::TextBox(client_, name.constData(), Twips(RowLeft, top, 3615, 330));
+            design::textBox(client, name.constData(), twips(RowLeft, top, RowWidth, RowHeight));
         row->setFocusPolicy(Qt::ClickFocus); // not a tab stop
-        design::SetBackColour(row, White);
-        design::SetForeColour(row, Blue);
+        design::setBackColour(row, colours::White);
+        design::setForeColour(row, colours::Blue);
         row->setAccessibleName(QStringLiteral("Result row %1").arg(n));
-        rows_[i] = row;
+        rowBoxes_[i] = row;
 
-        auto *const image = new BallPicture(n, client_);
-        image->setObjectName(QStringLiteral("Image%1").arg(n));
-        image->setGeometry(Twips(ImageLeft, top, 285, 255));
+        auto *const picture = new BallPicture(n, client);
+        picture->setObjectName(QStringLiteral("Image%1").arg(n));
+        picture->setGeometry(twips(PictureLeft, top, 285, 255));
     }
 
-    // The spare box for listing scratch text: never shown.
-    text20_->setFont(hintFont);
-    text20_->setVisible(false);
+    // The design's spare box for the listing's scratch text; the listing keeps its own, so the
+    // box stays hidden and empty.
+    QLineEdit *const spare = design::textBox(client, "Text20", twips(7200, 5520, 150, 225));
+    spare->setFont(hintFont());
+    spare->setVisible(false);
 
-    Line(client_, "Line1", 3, LineGrey);
-    Line(client_, "Line2", 1, White)->raise();
-    // The cyan question marks lie over the labels they complete.
-    label5->raise();
-    label6->raise();
-
-    connect(command1, &QPushButton::clicked, this, &Form1::onCommand1Clicked);
-    connect(command2, &QPushButton::clicked, this, &Form1::onCommand2Clicked);
-    connect(command3, &QPushButton::clicked, this, &Form1::onCommand3Clicked);
-    connect(option1_, &QRadioButton::clicked, this, &Form1::onOption1Clicked);
-    connect(option2_, &QRadioButton::clicked, this, &Form1::onOption2Clicked);
-    connect(option3_, &QRadioButton::clicked, this, &Form1::onOption3Clicked);
-    connect(option4_, &QRadioButton::clicked, this, &Form1::onOption4Clicked);
+    line(client, "Line1", 3, colours::DarkGrey);
+    line(client, "Line2", 1, colours::White);
 }
 
-void Form1::BuildMenuBar()
+void MainWindow::buildMenuBar()
 {
     QMenuBar *const bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
 
     QMenu *const file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("F"));
-    QAction *const clip = MenuItem(file, "clip", QStringLiteral("&Copy to Clipboard"));
-    QAction *const luk = MenuItem(file, "luk", QStringLiteral("Today's &Lucky No."));
-    Separator(file, "s1");
-    QAction *const ex = MenuItem(file, "ex", QStringLiteral("E&xit"));
+    QAction *const clip = menuItem(file, "clip", QStringLiteral("&Copy to Clipboard"));
+    QAction *const luk = menuItem(file, "luk", QStringLiteral("Today's &Lucky No."));
+    separator(file, "s1");
+    QAction *const ex = menuItem(file, "ex", QStringLiteral("E&xit"));
 
     QMenu *const listNumbers = bar->addMenu(QStringLiteral("&List Numbers"));
     listNumbers->setObjectName(QStringLiteral("linu"));
-    iod_->setObjectName(QStringLiteral("iod"));
-    lohi_->setObjectName(QStringLiteral("lohi"));
-    for (QAction *const order : {iod_, lohi_}) {
+    auto *const listOrder = new QActionGroup(this);
+    inOrderDrawn_ = menuItem(listNumbers, "iod", QStringLiteral("In Order Drawn"));
+    lowestToHighest_ = menuItem(listNumbers, "lohi", QStringLiteral("From lowest to highest"));
+    for (QAction *const order : {inOrderDrawn_, lowestToHighest_}) {
         order->setCheckable(true);
-        listNumbers->addAction(order);
+        listOrder->addAction(order);
     }
-    iod_->setChecked(true);
+    inOrderDrawn_->setChecked(true);
 
     QAction *const prob = bar->addAction(QStringLiteral("&Probability Calculator"));
     prob->setObjectName(QStringLiteral("prob"));
 
     QMenu *const help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
-    QAction *const qwelp = MenuItem(help, "qwelp", QStringLiteral("&Quick Help"));
-    qwelp->setShortcut(Qt::Key_F1);
-    Separator(help, "s3");
-    QAction *const abuot = MenuItem(help, "abuot", QStringLiteral("About"));
-    abuot->setShortcut(Qt::Key_F2);
-    Separator(help, "s2");
-    QAction *const dis = MenuItem(help, "dis", QStringLiteral("Disclaimer"));
-    dis->setShortcut(Qt::Key_F5);
+    QAction *const qwelp = menuItem(help, "qwelp", QStringLiteral("&Quick Help"), Qt::Key_F1);
+    separator(help, "s3");
+    QAction *const abuot = menuItem(help, "abuot", QStringLiteral("About"), Qt::Key_F2);
+    separator(help, "s2");
+    QAction *const dis = menuItem(help, "dis", QStringLiteral("Disclaimer"), Qt::Key_F5);
 
-    connect(clip, &QAction::triggered, this, &Form1::onClipClicked);
-    connect(ex, &QAction::triggered, this, &Form1::onExClicked);
-    connect(iod_, &QAction::triggered, this, &Form1::onIodClicked);
-    connect(lohi_, &QAction::triggered, this, &Form1::onLohiClicked);
-    connect(luk, &QAction::triggered, this, &Form1::onLukClicked);
-    connect(prob, &QAction::triggered, this, &Form1::onProbClicked);
-    connect(qwelp, &QAction::triggered, this, &Form1::onQwelpClicked);
-    connect(abuot, &QAction::triggered, this, &Form1::onAbuotClicked);
-    connect(dis, &QAction::triggered, this, &Form1::onDisClicked);
+    connect(clip, &QAction::triggered, this, &MainWindow::copyToClipboard);
+    connect(ex, &QAction::triggered, this, [this] { runTime_.EndProgram(); });
+    connect(luk, &QAction::triggered, this, [this] { openWindow<LuckyNumberWindow>(runTime_); });
+    connect(prob, &QAction::triggered, this, [this] { openWindow<OddsCalculator>(runTime_); });
+    connect(qwelp, &QAction::triggered, this, [this] { openWindow<QuickHelpWindow>(); });
+    connect(abuot, &QAction::triggered, this, [this] { openWindow<AboutWindow>(); });
+    connect(dis, &QAction::triggered, this, [this] { openWindow<DisclaimerWindow>(); });
 }
 
-void Form1::SetTabOrder()
+void MainWindow::setDesignTabOrder()
 {
-    const auto command = [this](const char *name) {
-        return client_->findChild<QPushButton *>(QLatin1String(name));
-    };
-    const std::array<QWidget *, 11> order{text1_,
-                                          text2_,
-                                          text3_,
-                                          option1_,
-                                          option2_,
-                                          option3_,
-                                          option4_,
-                                          text19_,
-                                          command("Command1"),
-                                          command("Command3"),
-                                          command("Command2")};
+    const std::array<QWidget *, 11> order{gamesBox_,    picksBox_,     totalBox_,    normalOption_,
+                                          bonusOption_, favouriteYes_, favouriteNo_, favouriteBox_,
+                                          drawButton_,  copyButton_,   clearButton_};
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
 }
 
-DrawRequest Form1::ReadRequest() const
+template <typename Window, typename... Arguments>
+void MainWindow::openWindow(Arguments &...arguments)
 {
-    const auto value = [](const QLineEdit *box) { return LeadingValue(box->text().toStdString()); };
-    const FavouriteChoice choice = option3_->isChecked()   ? FavouriteChoice::Yes
-                                   : option4_->isChecked() ? FavouriteChoice::No
-                                                           : FavouriteChoice::Unchosen;
-    return {value(text1_),
-            value(text2_),
-            value(text3_),
-            option2_->isChecked() ? DrawStyle::Bonus : DrawStyle::Normal,
+    Window window(arguments..., this);
+    runTime_.ShowModal(window);
+}
+
+DrawRequest MainWindow::readRequest() const
+{
+    const FavouriteChoice choice = favouriteYes_->isChecked()  ? FavouriteChoice::Yes
+                                   : favouriteNo_->isChecked() ? FavouriteChoice::No
+                                                               : FavouriteChoice::Unchosen;
+    return {leadingValueOf(gamesBox_),
+            leadingValueOf(picksBox_),
+            leadingValueOf(totalBox_),
+            bonusOption_->isChecked() ? DrawStyle::Bonus : DrawStyle::Normal,
             choice,
-            value(text19_),
-            lohi_->isChecked() ? ListOrder::LowestToHighest : ListOrder::InOrderDrawn};
+            leadingValueOf(favouriteBox_),
+            lowestToHighest_->isChecked() ? ListOrder::LowestToHighest : ListOrder::InOrderDrawn};
 }
 
-void Form1::onCommand1Clicked()
+void MainWindow::draw()
 {
     runTime_.Beep();
-    const ResultRows rows = Draw(ReadRequest(), runTime_.Random(), runTime_.TimeOfDaySeconds());
+    const ResultRows rows = Draw(readRequest(), runTime_.Random(), runTime_.TimeOfDaySeconds());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows_[i]->setText(QString::fromStdString(rows[i]));
+        rowBoxes_[i]->setText(QString::fromStdString(rows[i]));
     }
 }
 
-void Form1::onCommand2Clicked()
+void MainWindow::clear()
 {
     runTime_.Beep();
-    for (QLineEdit *const box : {text1_, text2_, text3_}) {
-        design::ClearText(box);
+    for (QLineEdit *const box : {gamesBox_, picksBox_, totalBox_}) {
+        design::clearText(box);
     }
-    for (QLineEdit *const row : rows_) {
-        design::ClearText(row);
+    for (QLineEdit *const row : rowBoxes_) {
+        design::clearText(row);
     }
-    design::ClearText(text19_);
+    design::clearText(favouriteBox_);
 }
 
-void Form1::onCommand3Clicked()
-{
-    CopyToClipboard();
-}
-
-void Form1::onClipClicked()
-{
-    CopyToClipboard();
-}
-
-void Form1::CopyToClipboard()
+void MainWindow::copyToClipboard()
 {
     runTime_.ClearClipboard();
-    const double games = LeadingValue(text1_->text().toStdString());
     ResultRows rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i] = rows_[i]->text().toStdString();
+        rows[i] = rowBoxes_[i]->text().toStdString();
     }
-    if (const std::optional<std::string> text = ClipboardText(games, rows)) {
+    if (const std::optional<std::string> text = ClipboardText(leadingValueOf(gamesBox_), rows)) {
         runTime_.SetClipboardText(QString::fromStdString(*text));
     }
 }
 
-void Form1::onOption1Clicked()
+// Bonus lists every game in the order drawn: it moves the mark there and makes lowest to
+// highest unavailable until Normal is chosen again, which leaves the mark where it is.
+void MainWindow::applyDrawStyle()
 {
-    lohi_->setEnabled(true);
+    const bool bonus = bonusOption_->isChecked();
+    if (bonus) {
+        inOrderDrawn_->setChecked(true);
+    }
+    lowestToHighest_->setEnabled(!bonus);
 }
 
-void Form1::onOption2Clicked()
+void MainWindow::colourFavourite()
 {
-    lohi_->setChecked(false);
-    iod_->setChecked(true);
-    lohi_->setEnabled(false);
-}
-
-void Form1::onOption3Clicked()
-{
-    design::SetBackColour(text19_, PaletteColour(11));
-    design::SetForeColour(label10_, PaletteColour(0));
-}
-
-void Form1::onOption4Clicked()
-{
-    design::SetBackColour(text19_, PaletteColour(7));
-    design::SetForeColour(label10_, PaletteColour(8));
-}
-
-void Form1::onIodClicked()
-{
-    lohi_->setChecked(false);
-    iod_->setChecked(true);
-}
-
-void Form1::onLohiClicked()
-{
-    lohi_->setChecked(true);
-    iod_->setChecked(false);
-}
-
-void Form1::onExClicked()
-{
-    runTime_.EndProgram();
-}
-
-// Each opening creates the window afresh; it is discarded when ShowModal returns.
-void Form1::onLukClicked()
-{
-    Form2 window(runTime_, this);
-    runTime_.ShowModal(window);
-}
-
-void Form1::onProbClicked()
-{
-    Form6 window(runTime_, this);
-    runTime_.ShowModal(window);
-}
-
-void Form1::onQwelpClicked()
-{
-    Form8 window(this);
-    runTime_.ShowModal(window);
-}
-
-void Form1::onAbuotClicked()
-{
-    Form3 window(this);
-    runTime_.ShowModal(window);
-}
-
-void Form1::onDisClicked()
-{
-    Form5 window(this);
-    runTime_.ShowModal(window);
+    const bool yes = favouriteYes_->isChecked();
+    design::setBackColour(favouriteBox_, yes ? colours::Cyan : colours::FaceGrey);
+    design::setForeColour(favouriteLabel_, yes ? colours::Black : colours::DarkGrey);
 }
 
 } // namespace brelvane

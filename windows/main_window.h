@@ -6,9 +6,9 @@
 #include <array>
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace brelvane {
 
@@ -18,54 +18,48 @@ class RunTime;
 // The main window: the inputs of a Draw, the fifteen result rows, Draw, Clear and Copy to
 // Clipboard, and the menu bar. It computes nothing itself: it reads its controls into the
 // logic's requests and writes back what comes out.
-class Form1 final : public QMainWindow
+class MainWindow final : public QMainWindow
 {
     Q_OBJECT
   public:
-    explicit Form1(RunTime &runTime, QWidget *parent = nullptr);
+    explicit MainWindow(RunTime &runTime, QWidget *parent = nullptr);
 
   private:
-    void BuildControls();
-    void BuildMenuBar();
-    void SetTabOrder();
+    void buildQuestions(QWidget *client);
+    void buildDrawStyle(QWidget *client);
+    void buildFavourite(QWidget *client);
+    void buildCommands(QWidget *client);
+    void buildResults(QWidget *client);
+    void buildMenuBar();
+    void setDesignTabOrder();
 
-    void onCommand1Clicked(); // Draw
-    void onCommand2Clicked(); // Clear
-    void onCommand3Clicked(); // Copy to Clipboard
-    void onClipClicked();
-    void onOption1Clicked(); // Normal
-    void onOption2Clicked(); // Bonus
-    void onOption3Clicked(); // favourite Yes
-    void onOption4Clicked(); // favourite No
-    void onIodClicked();
-    void onLohiClicked();
-    void onExClicked();
-    void onLukClicked();
-    void onProbClicked();
-    void onQwelpClicked();
-    void onAbuotClicked();
-    void onDisClicked();
+    void draw();
+    void clear();
+    void copyToClipboard();
+    void applyDrawStyle();
+    void colourFavourite();
 
-    DrawRequest ReadRequest() const;
-    void CopyToClipboard();
+    // Builds a secondary window afresh and shows it modally; it is discarded once closed.
+    template <typename Window, typename... Arguments> void openWindow(Arguments &...arguments);
+
+    DrawRequest readRequest() const;
 
     RunTime &runTime_;
-    QWidget *const client_; // the client area below the menu bar
-    QGroupBox *const frame1_;
-    QGroupBox *const frame2_;
-    QLineEdit *const text1_;
-    QLineEdit *const text2_;
-    QLineEdit *const text3_;
-    QLineEdit *const text19_;
-    QLineEdit *const text20_;
-    std::array<QLineEdit *, ResultRowCount> rows_{}; // Text4 ... Text18
-    OptionButton *const option1_;
-    OptionButton *const option2_;
-    OptionButton *const option3_;
-    OptionButton *const option4_;
-    QLabel *const label10_;
-    QAction *const iod_;
-    QAction *const lohi_;
+    QLineEdit *gamesBox_ = nullptr;
+    QLineEdit *picksBox_ = nullptr;
+    QLineEdit *totalBox_ = nullptr;
+    OptionButton *normalOption_ = nullptr;
+    OptionButton *bonusOption_ = nullptr;
+    OptionButton *favouriteYes_ = nullptr;
+    OptionButton *favouriteNo_ = nullptr;
+    QLineEdit *favouriteBox_ = nullptr;
+    QLabel *favouriteLabel_ = nullptr;
+    QPushButton *drawButton_ = nullptr;
+    QPushButton *clearButton_ = nullptr;
+    QPushButton *copyButton_ = nullptr;
+    std::array<QLineEdit *, ResultRowCount> rowBoxes_{};
+    QAction *inOrderDrawn_ = nullptr;
+    QAction *lowestToHighest_ = nullptr;
 };
 
 } // namespace brelvane

@@ -1,7 +1,8 @@
-#include "form6.h"
+#include "odds_calculator.h"
 
+#include "box_value.h"
+#include "colours.h"
 #include "design.h"
-#include "logic/number_text.h"
 #include "logic/odds.h"
 #include "platform/runtime.h"
 
@@ -12,13 +13,13 @@
 namespace brelvane {
 namespace {
 
-using design::Twips;
+using design::twips;
 
 constexpr qreal WindowPoints = 12;
 constexpr qreal EntryPoints = 11.25;
 constexpr qreal HintPoints = 6.75;
 
-const DesignDialog::Design Form6Design{
+const DesignDialog::Design CalculatorDesign{
     "Form6",
     QStringLiteral("Probability Calculator"),
     {6735, 1995},
@@ -26,84 +27,85 @@ const DesignDialog::Design Form6Design{
     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
 };
 
-QLineEdit *EntryBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+QLineEdit *entryBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                    const QString &accessibleName)
 {
-    QLineEdit *const box = design::TextBox(parent, name, geometry);
-    box->setFont(design::Font(design::ComicSansMS, EntryPoints, true));
+    QLineEdit *const box = design::textBox(parent, name, geometry);
+    box->setFont(design::font(design::ComicSansMS, EntryPoints, true));
     box->setText(text);
+    box->setAccessibleName(accessibleName);
     return box;
 }
 
 } // namespace
 
-Form6::Form6(RunTime &runTime, QWidget *parent)
-    : DesignDialog(Form6Design, parent)
+OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
+    : DesignDialog(CalculatorDesign, parent)
     , runTime_(runTime)
-    , text1_(EntryBox(this, "Text1", QStringLiteral("6"), Twips(3720, 240, 375, 435)))
-    , text2_(EntryBox(this, "Text2", QStringLiteral("44"), Twips(3600, 720, 375, 435)))
-    , text3_(design::TextBox(this, "Text3", Twips(3480, 1320, 3135, 465)))
 {
-    setFont(design::Font(design::ComicSansMS, WindowPoints));
+    setFont(design::font(design::ComicSansMS, WindowPoints));
 
-    design::Label(this, "Label1", QStringLiteral("The probability of selecting the"),
-                  Twips(120, 240, 3615, 375));
-    design::Label(this, "Label2", QStringLiteral("winning lotto numbers"),
-                  Twips(4200, 240, 2415, 375));
-    design::Label(this, "Label3",
+    // The first two rows read as one sentence with the entry boxes inside it; the boxes and
+    // buttons, made after the labels, lie above the parts of them they cover.
+    design::label(this, "Label1", QStringLiteral("The probability of selecting the"),
+                  twips(120, 240, 3615, 375));
+    design::label(this, "Label2", QStringLiteral("winning lotto numbers"),
+                  twips(4200, 240, 2415, 375));
+    design::label(this, "Label3",
                   QStringLiteral("in any order from a total of        possible numbers is"),
-                  Twips(480, 720, 5775, 375));
-    QPushButton *const command1 = design::CommandButton(
-        this, "Command1", QStringLiteral("Calculate"), Twips(120, 1320, 1575, 375));
-    design::SetBackColour(command1, QColor(192, 192, 192));
-    QLabel *const label4 = design::Label(
+                  twips(480, 720, 5775, 375));
+    QLabel *const hint = design::label(
         this, "Label4",
         QStringLiteral("Edit the blue text fields, then press calculate to view results"),
-        Twips(120, 1800, 3615, 255));
-    label4->setFont(design::Font(design::MSSerif, HintPoints));
-    QPushButton *const command2 = design::CommandButton(this, "Command2", QStringLiteral("Clear"),
-                                                        Twips(1800, 1320, 1575, 375));
+        twips(120, 1800, 3615, 255));
+    hint->setFont(design::font(design::MSSerif, HintPoints));
 
-    text1_->setAccessibleName(QStringLiteral("Winning numbers"));
-    text2_->setAccessibleName(QStringLiteral("Total of possible numbers"));
-    text3_->setAccessibleName(QStringLiteral("Odds"));
+    winningNumbersBox_ = entryBox(this, "Text1", QStringLiteral("6"), twips(3720, 240, 375, 435),
+                                  QStringLiteral("Winning numbers"));
+    possibleNumbersBox_ = entryBox(this, "Text2", QStringLiteral("44"), twips(3600, 720, 375, 435),
+                                   QStringLiteral("Total of possible numbers"));
 
-    // The result can be selected and copied but only the commands write it.
-    text3_->setText(QStringLiteral("  7059052 to one"));
-    text3_->setReadOnly(true);
-    text3_->setAlignment(Qt::AlignCenter);
-    text3_->setFocusPolicy(Qt::ClickFocus);
-    design::SetBackColour(text3_, Qt::white);
+    QPushButton *const calculateButton = design::commandButton(
+        this, "Command1", QStringLiteral("Calculate"), twips(120, 1320, 1575, 375));
+    design::setBackColour(calculateButton, colours::FaceGrey);
 
-    // Text boxes and buttons lie above the labels they overlap.
-    for (QWidget *const above :
-         std::initializer_list<QWidget *>{text1_, text2_, text3_, command1, command2}) {
-        above->raise();
-    }
-    setTabOrder(text1_, text2_);
-    setTabOrder(text2_, command1);
-    setTabOrder(command1, command2);
-    text1_->setFocus();
+    // The odds for the opening entries; only the commands write the box, but its text can be
+    // selected and copied.
+    oddsBox_ = design::textBox(this, "Text3", twips(3480, 1320, 3135, 465));
+    oddsBox_->setText(QStringLiteral("  7059052 to one"));
+    oddsBox_->setReadOnly(true);
+    oddsBox_->setAlignment(Qt::AlignCenter);
+    oddsBox_->setFocusPolicy(Qt::ClickFocus);
+    oddsBox_->setAccessibleName(QStringLiteral("Odds"));
+    design::setBackColour(oddsBox_, colours::White);
 
-    connect(command1, &QPushButton::clicked, this, &Form6::onCommand1Clicked);
-    connect(command2, &QPushButton::clicked, this, &Form6::onCommand2Clicked);
+    QPushButton *const clearButton = design::commandButton(
+        this, "Command2", QStringLiteral("Clear"), twips(1800, 1320, 1575, 375));
+
+    setTabOrder(winningNumbersBox_, possibleNumbersBox_);
+    setTabOrder(possibleNumbersBox_, calculateButton);
+    setTabOrder(calculateButton, clearButton);
+    winningNumbersBox_->setFocus();
+
+    connect(calculateButton, &QPushButton::clicked, this, &OddsCalculator::calculate);
+    connect(clearButton, &QPushButton::clicked, this, &OddsCalculator::clear);
 }
 
-void Form6::onCommand1Clicked()
+void OddsCalculator::calculate()
 {
-    const double k = LeadingValue(text1_->text().toStdString());
-    const double n = LeadingValue(text2_->text().toStdString());
-    const std::optional<std::string> odds = OddsText(k, n);
+    const std::optional<std::string> odds =
+        OddsText(leadingValueOf(winningNumbersBox_), leadingValueOf(possibleNumbersBox_));
     if (!odds) {
         return;
     }
     runTime_.Beep();
-    text3_->setText(QString::fromStdString(*odds));
+    oddsBox_->setText(QString::fromStdString(*odds));
 }
 
-void Form6::onCommand2Clicked()
+void OddsCalculator::clear()
 {
-    for (QLineEdit *const box : {text1_, text2_, text3_}) {
-        design::ClearText(box);
+    for (QLineEdit *const box : {winningNumbersBox_, possibleNumbersBox_, oddsBox_}) {
+        design::clearText(box);
     }
 }
 

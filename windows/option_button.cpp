@@ -13,29 +13,20 @@ constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
+{}
+
+void OptionButton::focusInEvent(QFocusEvent *event)
 {
-    setAutoExclusive(false);
+    QRadioButton::focusInEvent(event);
+    // Qt leaves only the focused button of an exclusive group in the tab chain; the designs
+    // tab through every option button of a frame.
+    for (QRadioButton *const sibling :
+         parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+        sibling->setFocusPolicy(Qt::StrongFocus);
+    }
 }
 
-void OptionButton::MakePair(OptionButton *first, OptionButton *second)
-{
-    const auto uncheck = [](OptionButton *other) {
-        return [other](bool checked) {
-            if (checked) {
-                other->setChecked(false);
-            }
-        };
-    };
-    connect(first, &QAbstractButton::toggled, second, uncheck(second));
-    connect(second, &QAbstractButton::toggled, first, uncheck(first));
-}
-
-void OptionButton::nextCheckState()
-{
-    setChecked(true);
-}
-
-QRect OptionButton::IndicatorRect() const
+QRect OptionButton::indicatorRect() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -44,10 +35,10 @@ QRect OptionButton::IndicatorRect() const
     return indicator;
 }
 
-QRect OptionButton::CaptionRect() const
+QRect OptionButton::captionRect() const
 {
     const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
-    const int left = IndicatorRect().right() + 1 + spacing;
+    const int left = indicatorRect().right() + 1 + spacing;
     return {left, 0, std::max(0, width() - left), height()};
 }
 
@@ -61,10 +52,10 @@ void OptionButton::paintEvent(QPaintEvent * /*event*/)
     }
 
     QStyleOptionButton indicator = option;
-    indicator.rect = IndicatorRect();
+    indicator.rect = indicatorRect();
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
 
-    const QRect caption = CaptionRect();
+    const QRect caption = captionRect();
     style()->drawItemText(&painter, caption, CaptionFlags, palette(), isEnabled(), text(),
                           QPalette::WindowText);
     if (hasFocus()) {

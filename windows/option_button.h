@@ -5,25 +5,22 @@
 namespace brelvane {
 
 // An option button whose caption wraps at word boundaries within its box, its circle centred
-// vertically beside the text, as the designs lay them out. A click always selects it.
+// vertically beside the text, as the designs lay them out. The option buttons of one frame
+// exclude each other, and Tab visits each of them.
 class OptionButton final : public QRadioButton
 {
     Q_OBJECT
   public:
     OptionButton(const QString &caption, QWidget *parent);
 
-    // The two buttons of a frame exclude each other. Qt's own grouping would take one of them
-    // out of the tab order, so the pair keeps its exclusivity itself.
-    static void MakePair(OptionButton *first, OptionButton *second);
-
   protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &position) const override;
-    void nextCheckState() override;
+    void focusInEvent(QFocusEvent *event) override;
 
   private:
-    QRect IndicatorRect() const;
-    QRect CaptionRect() const;
+    QRect indicatorRect() const;
+    QRect captionRect() const;
 };
 
 } // namespace brelvane

@@ -7,12 +7,12 @@
 
 int main(int argc, char *argv[])
 {
-    brelvane::InstallMessageHandler();
+    brelvane::installMessageHandler();
     QApplication application(argc, argv);
-    brelvane::PrepareApplication();
+    brelvane::prepareApplication();
 
     brelvane::Program program;
-    program.Show();
+    program.show();
     new ExposureProbe(program.mainWindow().windowHandle());
     return QApplication::exec();
 }

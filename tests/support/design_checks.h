@@ -9,8 +9,8 @@
 
 namespace brelvane::testing {
 
-// The text a control shows: a label's caption, a box's text, a button's caption.
-inline QString Caption(const QWidget *widget)
+// The text a control shows: a label's caption, a box's text, a button's caption, a frame's title.
+inline QString caption(const QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         return label->text();
@@ -28,7 +28,7 @@ inline QString Caption(const QWidget *widget)
 }
 
 // Columns of a design table: name, caption, geometry, font face asked for, points, bold.
-inline void AddDesignColumns()
+inline void addDesignColumns()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -38,15 +38,17 @@ inline void AddDesignColumns()
     QTest::addColumn<bool>("bold");
 }
 
-inline void AddDesignRow(const char *name, const QString &caption, const QRect &geometry,
-                         const QString &family, qreal points, bool bold = false)
+// A row of a design table, tagged with the control's name unless given a tag of its own.
+inline QTestData &addDesignRow(const char *name, const QString &caption, const QRect &geometry,
+                               const QString &family, qreal points, bool bold = false,
+                               const char *tag = nullptr)
 {
-    QTest::newRow(name) << QString::fromLatin1(name) << caption << geometry << family << points
-                        << bold;
+    return QTest::newRow(tag != nullptr ? tag : name)
+           << QString::fromLatin1(name) << caption << geometry << family << points << bold;
 }
 
 // Checks the current row of a design table against the window's control of that name.
-inline void CheckDesignRow(const QWidget *window)
+inline void checkDesignRow(const QWidget *window)
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -57,7 +59,7 @@ inline void CheckDesignRow(const QWidget *window)
 
     const auto *const widget = window->findChild<QWidget *>(name);
     QVERIFY2(widget != nullptr, qPrintable(name));
-    QCOMPARE(Caption(widget), caption);
+    QCOMPARE(testing::caption(widget), caption);
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->font().family(), family);
     QCOMPARE(widget->font().pointSizeF(), points);

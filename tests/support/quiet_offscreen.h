@@ -10,7 +10,7 @@ namespace brelvane::testing {
 // The offscreen platform warns, for every window shown, that it does not support
 // propagateSizeHints(); the warning says nothing about the program. Call from initTestCase(),
 // after Qt Test has installed its own handler, to drop just that message.
-inline void QuietOffscreenWarnings()
+inline void quietOffscreenWarnings()
 {
     static QtMessageHandler forward = nullptr;
     forward = qInstallMessageHandler(
@@ -24,10 +24,10 @@ inline void QuietOffscreenWarnings()
 
 // What every window test does first: quiet the offscreen platform and map the design's fonts
 // to the installed ones, as the program's start does.
-inline void PrepareWindowTests()
+inline void prepareWindowTests()
 {
-    QuietOffscreenWarnings();
-    design::InstallFontSubstitutes();
+    quietOffscreenWarnings();
+    design::installFontSubstitutes();
 }
 
 } // namespace brelvane::testing

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/runtime.h"
-#include "windows/form1.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form5.h"
-#include "windows/form6.h"
-#include "windows/form8.h"
+#include "windows/about_window.h"
+#include "windows/disclaimer_window.h"
+#include "windows/lucky_number_window.h"
+#include "windows/main_window.h"
+#include "windows/odds_calculator.h"
+#include "windows/quick_help_window.h"
 
 #include <QString>
 #include <memory>
@@ -14,25 +14,25 @@
 namespace brelvane::testing {
 
 // A window of the program by its design name, built as its opening builds it.
-inline std::unique_ptr<QWidget> MakeWindow(const QString &form, RunTime &runTime)
+inline std::unique_ptr<QWidget> makeWindow(const QString &design, RunTime &runTime)
 {
-    if (form == QLatin1String("Form1")) {
-        return std::make_unique<Form1>(runTime);
+    if (design == QLatin1String("Form1")) {
+        return std::make_unique<MainWindow>(runTime);
     }
-    if (form == QLatin1String("Form2")) {
-        return std::make_unique<Form2>(runTime);
+    if (design == QLatin1String("Form2")) {
+        return std::make_unique<LuckyNumberWindow>(runTime);
     }
-    if (form == QLatin1String("Form6")) {
-        return std::make_unique<Form6>(runTime);
+    if (design == QLatin1String("Form6")) {
+        return std::make_unique<OddsCalculator>(runTime);
     }
-    if (form == QLatin1String("Form8")) {
-        return std::make_unique<Form8>();
+    if (design == QLatin1String("Form8")) {
+        return std::make_unique<QuickHelpWindow>();
     }
-    if (form == QLatin1String("Form3")) {
-        return std::make_unique<Form3>();
+    if (design == QLatin1String("Form3")) {
+        return std::make_unique<AboutWindow>();
     }
-    if (form == QLatin1String("Form5")) {
-        return std::make_unique<Form5>();
+    if (design == QLatin1String("Form5")) {
+        return std::make_unique<DisclaimerWindow>();
     }
     return nullptr;
 }

@@ -10,12 +10,13 @@
 #include <QtTest>
 #include <functional>
 
+using namespace Qt::StringLiterals;
 using brelvane::testing::RecordingRunTime;
 
 namespace {
 
 // The roles a user acts on: each must have a name that a screen reader can speak.
-bool NeedsAName(QAccessible::Role role)
+bool needsAName(QAccessible::Role role)
 {
     switch (role) {
     case QAccessible::EditableText:
@@ -30,7 +31,7 @@ bool NeedsAName(QAccessible::Role role)
 }
 
 // Walks an accessibility tree; returns the controls without a name and counts those with one.
-QStringList Unnamed(QAccessibleInterface *root, int &named)
+QStringList unnamedControls(QAccessibleInterface *root, int &named)
 {
     QStringList unnamed;
     std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
@@ -40,9 +41,9 @@ QStringList Unnamed(QAccessibleInterface *root, int &named)
         // A hidden control (the spare box Text20) is out of a screen reader's reach.
         const bool hiddenWidget =
             node->state().invisible && node->object() != nullptr && node->object()->isWidgetType();
-        if (NeedsAName(node->role()) && !hiddenWidget) {
+        if (needsAName(node->role()) && !hiddenWidget) {
             if (node->text(QAccessible::Name).trimmed().isEmpty()) {
-                unnamed << QStringLiteral("%1 (role %2)")
+                unnamed << u"%1 (role %2)"_s
                                .arg(node->object() ? node->object()->objectName() : QString())
                                .arg(int(node->role()));
             } else {
@@ -63,8 +64,8 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
 
-  private slots:
-    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
+  private Q_SLOTS:
+    void initTestCase() { brelvane::testing::prepareWindowTests(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void everyInputHasAName_data();
@@ -76,7 +77,7 @@ void TestAccessibility::everyInputHasAName_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("minimumNamed");
-    // Form1: 4 boxes, 15 rows, 4 options, 3 buttons, 4 bar items, 9 menu items.
+    // The main window: 4 boxes, 15 rows, 4 options, 3 buttons, 4 bar items, 9 menu items.
     QTest::newRow("main window") << "Form1" << 39;
     QTest::newRow("calculator") << "Form6" << 5;
     QTest::newRow("lucky number") << "Form2" << 1;
@@ -91,38 +92,39 @@ void TestAccessibility::everyInputHasAName()
     QFETCH(int, minimumNamed);
 
     RecordingRunTime runTime;
-    const std::unique_ptr<QWidget> window = brelvane::testing::MakeWindow(form, runTime);
+    const std::unique_ptr<QWidget> window = brelvane::testing::makeWindow(form, runTime);
     QVERIFY(window != nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
     int named = 0;
-    QStringList unnamed = Unnamed(QAccessible::queryAccessibleInterface(window.get()), named);
+    QStringList unnamed =
+        unnamedControls(QAccessible::queryAccessibleInterface(window.get()), named);
     // The menus' items are in the tree only while a menu is open: walk them too.
     for (QMenu *const menu : window->findChildren<QMenu *>()) {
-        unnamed += Unnamed(QAccessible::queryAccessibleInterface(menu), named);
+        unnamed += unnamedControls(QAccessible::queryAccessibleInterface(menu), named);
     }
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
     QVERIFY2(named >= minimumNamed, qPrintable(QString::number(named)));
 }
 
 void TestAccessibility::resultRowsAreNamedAndReadable()
 {
     RecordingRunTime runTime;
-    brelvane::Form1 window(runTime);
+    brelvane::MainWindow window(runTime);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *const row = window.findChild<QLineEdit *>(QStringLiteral("Text5"));
-    row->setText(QStringLiteral(" 1, 2, 3"));
+    auto *const row = window.findChild<QLineEdit *>(u"Text5"_s);
+    row->setText(u" 1, 2, 3"_s);
     QAccessibleInterface *const accessible = QAccessible::queryAccessibleInterface(row);
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Result row 2"));
-    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral(" 1, 2, 3"));
+    QCOMPARE(accessible->text(QAccessible::Name), u"Result row 2"_s);
+    QCOMPARE(accessible->text(QAccessible::Value), u" 1, 2, 3"_s);
 
-    brelvane::Form6 calculator(runTime);
-    QAccessibleInterface *const odds = QAccessible::queryAccessibleInterface(
-        calculator.findChild<QLineEdit *>(QStringLiteral("Text3")));
-    QCOMPARE(odds->text(QAccessible::Name), QStringLiteral("Odds"));
-    QCOMPARE(odds->text(QAccessible::Value), QStringLiteral("  7059052 to one"));
+    brelvane::OddsCalculator calculator(runTime);
+    QAccessibleInterface *const odds =
+        QAccessible::queryAccessibleInterface(calculator.findChild<QLineEdit *>(u"Text3"_s));
+    QCOMPARE(odds->text(QAccessible::Name), u"Odds"_s);
+    QCOMPARE(odds->text(QAccessible::Value), u"  7059052 to one"_s);
 }
 
 QTEST_MAIN(TestAccessibility)

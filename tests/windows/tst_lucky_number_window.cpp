@@ -3,24 +3,25 @@
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
 #include "windows/design.h"
-#include "windows/form2.h"
+#include "windows/lucky_number_window.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
-using brelvane::Form2;
-using brelvane::design::Twips;
+using namespace Qt::StringLiterals;
+using brelvane::LuckyNumberWindow;
+using brelvane::design::twips;
 using brelvane::testing::RecordingRunTime;
 using brelvane::testing::ScriptedRandom;
 
-class TestForm2 : public QObject
+class TestLuckyNumberWindow : public QObject
 {
     Q_OBJECT
 
-  private slots:
-    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
+  private Q_SLOTS:
+    void initTestCase() { brelvane::testing::prepareWindowTests(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void shouldHaveDefaultControls_data();
@@ -32,35 +33,33 @@ class TestForm2 : public QObject
     void okClosesTheWindowAndEscapeDoesNot();
 };
 
-void TestForm2::shouldHaveDefaultControls_data()
+void TestLuckyNumberWindow::shouldHaveDefaultControls_data()
 {
-    using brelvane::testing::AddDesignRow;
-    brelvane::testing::AddDesignColumns();
-    AddDesignRow("Label1", "Your Lucky Number for the day is", Twips(120, 120, 2175, 615),
-                 QStringLiteral("MS Serif"), 12);
-    AddDesignRow("Label2", " 19", Twips(120, 720, 2175, 495), QStringLiteral("MS Sans Serif"), 18,
-                 true);
-    AddDesignRow("Command1", "OK", Twips(480, 1200, 1455, 495), QStringLiteral("MS Sans Serif"),
-                 8.25);
+    using brelvane::testing::addDesignRow;
+    brelvane::testing::addDesignColumns();
+    addDesignRow("Label1", u"Your Lucky Number for the day is"_s, twips(120, 120, 2175, 615),
+                 u"MS Serif"_s, 12);
+    addDesignRow("Label2", u" 19"_s, twips(120, 720, 2175, 495), u"MS Sans Serif"_s, 18, true);
+    addDesignRow("Command1", u"OK"_s, twips(480, 1200, 1455, 495), u"MS Sans Serif"_s, 8.25);
 }
 
-void TestForm2::shouldHaveDefaultControls()
+void TestLuckyNumberWindow::shouldHaveDefaultControls()
 {
     RecordingRunTime runTime;
     ScriptedRandom random({0.5F});
     runTime.random = &random;
-    const Form2 window(runTime);
-    brelvane::testing::CheckDesignRow(&window);
+    const LuckyNumberWindow window(runTime);
+    brelvane::testing::checkDesignRow(&window);
 }
 
-void TestForm2::shouldHaveDefaultWindow()
+void TestLuckyNumberWindow::shouldHaveDefaultWindow()
 {
     RecordingRunTime runTime;
-    Form2 window(runTime);
+    LuckyNumberWindow window(runTime);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.objectName(), QStringLiteral("Form2"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Today's Lucky No."));
+    QCOMPARE(window.objectName(), u"Form2"_s);
+    QCOMPARE(window.windowTitle(), u"Today's Lucky No."_s);
     QCOMPARE(window.size(), QSize(160, 119));
     QVERIFY(!window.windowIcon().isNull());
     const Qt::WindowFlags flags = window.windowFlags();
@@ -68,13 +67,13 @@ void TestForm2::shouldHaveDefaultWindow()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
-    auto *const label2 = window.findChild<QLabel *>(QStringLiteral("Label2"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
+    auto *const label2 = window.findChild<QLabel *>(u"Label2"_s);
     QCOMPARE(label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(label2->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 }
 
-void TestForm2::showsTheNumberOfTheDayFromTheFirstMoment_data()
+void TestLuckyNumberWindow::showsTheNumberOfTheDayFromTheFirstMoment_data()
 {
     QTest::addColumn<float>("r");
     QTest::addColumn<QString>("caption");
@@ -83,52 +82,51 @@ void TestForm2::showsTheNumberOfTheDayFromTheFirstMoment_data()
     QTest::newRow("seven") << 6.5F / 36 << " 7";
 }
 
-void TestForm2::showsTheNumberOfTheDayFromTheFirstMoment()
+void TestLuckyNumberWindow::showsTheNumberOfTheDayFromTheFirstMoment()
 {
     QFETCH(float, r);
     QFETCH(QString, caption);
     RecordingRunTime runTime;
     ScriptedRandom random({r});
     runTime.random = &random;
-    const Form2 window(runTime); // never shown: the caption is there before the first paint
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label2"))->text(), caption);
+    const LuckyNumberWindow window(
+        runTime); // never shown: the caption is there before the first paint
+    QCOMPARE(window.findChild<QLabel *>(u"Label2"_s)->text(), caption);
 }
 
-void TestForm2::reseedsFromTheDateAtEveryOpening()
+void TestLuckyNumberWindow::reseedsFromTheDateAtEveryOpening()
 {
     RecordingRunTime runTime;
     const auto caption = [&runTime] {
-        const Form2 window(runTime);
-        return window.findChild<QLabel *>(QStringLiteral("Label2"))->text();
+        const LuckyNumberWindow window(runTime);
+        return window.findChild<QLabel *>(u"Label2"_s)->text();
     };
     const QString first = caption();
     runTime.generator.Reseed(999.0); // whatever a Draw did in between
     QCOMPARE(caption(), first);
-    QVERIFY(
-        QRegularExpression(QStringLiteral("^ ([1-9]|[12][0-9]|3[0-6])$")).match(first).hasMatch());
+    QVERIFY(QRegularExpression(u"^ ([1-9]|[12][0-9]|3[0-6])$"_s).match(first).hasMatch());
 
     runTime.today = std::chrono::year{2027} / 1 / 1;
     ScriptedRandom random({0.0F});
     runTime.random = &random;
-    QCOMPARE(caption(), QStringLiteral(" 1"));
+    QCOMPARE(caption(), u" 1"_s);
     QCOMPARE(random.reseeds.size(), 1U);
 }
 
-void TestForm2::okClosesTheWindowAndEscapeDoesNot()
+void TestLuckyNumberWindow::okClosesTheWindowAndEscapeDoesNot()
 {
     RecordingRunTime runTime;
-    Form2 window(runTime);
+    LuckyNumberWindow window(runTime);
     QTimer::singleShot(0, &window, [&window] {
         QTest::keyClick(&window, Qt::Key_Escape);
         QTest::keyClick(&window, Qt::Key_Return);
         QVERIFY(window.isVisible());
-        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
     });
     window.exec();
     QVERIFY(!window.isVisible());
     QCOMPARE(runTime.beeps, 0);
 }
 
-QTEST_MAIN(TestForm2)
-#include "tst_form2.moc"
+QTEST_MAIN(TestLuckyNumberWindow)
+#include "tst_lucky_number_window.moc"

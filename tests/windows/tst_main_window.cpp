@@ -3,13 +3,13 @@
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
 #include "support/time_budget.h"
+#include "support/window_fixture.h"
 #include "windows/design.h"
-#include "windows/form1.h"
+#include "windows/main_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,20 +18,21 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using brelvane::Form1;
-using brelvane::design::Twips;
-using brelvane::testing::Caption;
+using namespace Qt::StringLiterals;
+using brelvane::MainWindow;
+using brelvane::design::twips;
+using brelvane::testing::addDesignRow;
 using brelvane::testing::RecordingRunTime;
 using brelvane::testing::ScriptedRandom;
 
-class TestForm1 : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-  private slots:
-    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
+  private Q_SLOTS:
+    void initTestCase() { brelvane::testing::prepareWindowTests(); }
     void init();
-    void cleanup();
+    void cleanup() { fixture.close(); }
 
     void shouldHaveDefaultControls_data();
     void shouldHaveDefaultControls();
@@ -61,131 +62,86 @@ class TestForm1 : public QObject
     void answersAtOnceWithAMegabyteInEveryBox();
 
   private:
-    template <typename T> T *child(const char *name) const
-    {
-        T *const found = form->findChild<T *>(QLatin1String(name));
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
-    }
-    QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
-    QLineEdit *row(int n) const
-    {
-        return form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n + 3));
-    }
-    QAction *item(const char *name) const { return child<QAction>(name); }
-    void click(const char *name) const
-    {
-        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
-    }
+    QLineEdit *box(const char *name) const { return fixture.box(name); }
+    QLineEdit *row(int n) const { return fixture.child<QLineEdit>(u"Text%1"_s.arg(n + 3)); }
+    QAction *item(const char *name) const { return fixture.child<QAction>(name); }
+    void click(const QString &name) const { fixture.click(name); }
     void fillValidInputs() const;
 
     RecordingRunTime runTime;
-    std::unique_ptr<Form1> form;
+    brelvane::testing::WindowFixture<MainWindow> fixture;
 };
 
-void TestForm1::init()
+void TestMainWindow::init()
 {
     runTime = {};
-    form = std::make_unique<Form1>(runTime);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    fixture.open(runTime);
 }
 
-void TestForm1::cleanup()
+void TestMainWindow::fillValidInputs() const
 {
-    form.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QTest::keyClicks(box("Text1"), u"5"_s);
+    QTest::keyClicks(box("Text2"), u"6"_s);
+    QTest::keyClicks(box("Text3"), u"45"_s);
 }
 
-void TestForm1::fillValidInputs() const
+void TestMainWindow::shouldHaveDefaultControls_data()
 {
-    QTest::keyClicks(box("Text1"), QStringLiteral("5"));
-    QTest::keyClicks(box("Text2"), QStringLiteral("6"));
-    QTest::keyClicks(box("Text3"), QStringLiteral("45"));
-}
-
-void TestForm1::shouldHaveDefaultControls_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<qreal>("points");
-
-    const QString comic = QStringLiteral("Comic Sans MS");
-    const QString serif = QStringLiteral("MS Serif");
-    const auto add = [](const char *name, const char *caption, QRect geometry, QString family,
-                        qreal points) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption) << geometry
-                            << family << points;
-    };
-    add("Label1", "Number of Games:", Twips(120, 120, 1695, 255), comic, 9.75);
-    add("Text1", "", Twips(2040, 120, 975, 390), comic, 9.75);
-    add("Text2", "", Twips(2040, 600, 975, 390), comic, 9.75);
-    add("Text3", "", Twips(2040, 1200, 975, 390), comic, 9.75);
-    add("Option1", "Normal (each ball           drawn only once)", Twips(240, 360, 2535, 495),
-        comic, 9.75);
-    add("Option2", "Bonus / Powerball (last ball from new batch)", Twips(240, 960, 2535, 615),
-        comic, 9.75);
-    add("Option3", "Yes", Twips(240, 360, 735, 270), comic, 9.75);
-    add("Option4", "No", Twips(240, 720, 615, 270), comic, 9.75);
-    add("Text19", "", Twips(1560, 360, 975, 390), comic, 9.75);
-    add("Command1", "Draw", Twips(120, 4680, 1815, 495), comic, 9.75);
-    add("Command3", "Copy to Clipboard", Twips(120, 5280, 2895, 495), comic, 9.75);
-    add("Command2", "Clear", Twips(2040, 4680, 975, 495), comic, 9.75);
-    add("Label2", "Pick ??? Numbers:", Twips(120, 600, 1695, 255), comic, 9.75);
-    add("Label3", "From a total of", Twips(120, 1080, 1935, 255), comic, 9.75);
-    add("Label4", "(min1 / max 15)", Twips(480, 360, 855, 255), serif, 6);
-    add("Label5", " ???", Twips(480, 600, 375, 255), comic, 9.75);
-    add("Label6", " ???", Twips(1560, 1080, 375, 255), comic, 9.75);
-    add("Label7", "(min 3 / max 12)", Twips(120, 840, 975, 255), serif, 6);
-    add("Label8", "(min3 / max 80)", Twips(1080, 1440, 855, 255), serif, 6);
-    add("Frame1", " Draw Style ", Twips(120, 1680, 2895, 1695), comic, 9.75);
-    add("Label9", "Results ...", Twips(3480, 0, 1095, 375), comic, 12);
-    add("Frame2", "Factor in Favourite Number ?", Twips(120, 3480, 2895, 1095), comic, 9.75);
-    add("Label10", "Enter Number", Twips(1440, 720, 1215, 255), comic, 8.25);
-    add("Label11", "Numbers:", Twips(120, 1320, 975, 255), comic, 9.75);
-    add("Text20", "", Twips(7200, 5520, 150, 225), serif, 6);
+    brelvane::testing::addDesignColumns();
+    const QString comic = u"Comic Sans MS"_s;
+    const QString serif = u"MS Serif"_s;
+    addDesignRow("Label1", u"Number of Games:"_s, twips(120, 120, 1695, 255), comic, 9.75);
+    addDesignRow("Text1", {}, twips(2040, 120, 975, 390), comic, 9.75);
+    addDesignRow("Text2", {}, twips(2040, 600, 975, 390), comic, 9.75);
+    addDesignRow("Text3", {}, twips(2040, 1200, 975, 390), comic, 9.75);
+    addDesignRow("Option1", u"Normal (each ball           drawn only once)"_s,
+                 twips(240, 360, 2535, 495), comic, 9.75);
+    addDesignRow("Option2", u"Bonus / Powerball (last ball from new batch)"_s,
+                 twips(240, 960, 2535, 615), comic, 9.75);
+    addDesignRow("Option3", u"Yes"_s, twips(240, 360, 735, 270), comic, 9.75);
+    addDesignRow("Option4", u"No"_s, twips(240, 720, 615, 270), comic, 9.75);
+    addDesignRow("Text19", {}, twips(1560, 360, 975, 390), comic, 9.75);
+    addDesignRow("Command1", u"Draw"_s, twips(120, 4680, 1815, 495), comic, 9.75);
+    addDesignRow("Command3", u"Copy to Clipboard"_s, twips(120, 5280, 2895, 495), comic, 9.75);
+    addDesignRow("Command2", u"Clear"_s, twips(2040, 4680, 975, 495), comic, 9.75);
+    addDesignRow("Label2", u"Pick ??? Numbers:"_s, twips(120, 600, 1695, 255), comic, 9.75);
+    addDesignRow("Label3", u"From a total of"_s, twips(120, 1080, 1935, 255), comic, 9.75);
+    addDesignRow("Label4", u"(min1 / max 15)"_s, twips(480, 360, 855, 255), serif, 6);
+    addDesignRow("Label5", u" ???"_s, twips(480, 600, 375, 255), comic, 9.75);
+    addDesignRow("Label6", u" ???"_s, twips(1560, 1080, 375, 255), comic, 9.75);
+    addDesignRow("Label7", u"(min 3 / max 12)"_s, twips(120, 840, 975, 255), serif, 6);
+    addDesignRow("Label8", u"(min3 / max 80)"_s, twips(1080, 1440, 855, 255), serif, 6);
+    addDesignRow("Frame1", u" Draw Style "_s, twips(120, 1680, 2895, 1695), comic, 9.75);
+    addDesignRow("Label9", u"Results ..."_s, twips(3480, 0, 1095, 375), comic, 12);
+    addDesignRow("Frame2", u"Factor in Favourite Number ?"_s, twips(120, 3480, 2895, 1095), comic,
+                 9.75);
+    addDesignRow("Label10", u"Enter Number"_s, twips(1440, 720, 1215, 255), comic, 8.25);
+    addDesignRow("Label11", u"Numbers:"_s, twips(120, 1320, 975, 255), comic, 9.75);
+    addDesignRow("Text20", {}, twips(7200, 5520, 150, 225), serif, 6);
     for (int n = 1; n <= 15; ++n) {
         const int top = 360 + 360 * (n - 1);
-        const QByteArray rowName = QStringLiteral("Text%1").arg(n + 3).toLatin1();
-        add(rowName.constData(), "", Twips(3480, top, 3615, 330), comic, 8.25);
-        const QByteArray imageName = QStringLiteral("Image%1").arg(n).toLatin1();
-        add(imageName.constData(), "", Twips(3120, top, 285, 255), comic, 8.25);
+        const QByteArray rowName = "Text" + QByteArray::number(n + 3);
+        addDesignRow(rowName.constData(), {}, twips(3480, top, 3615, 330), comic, 8.25);
+        const QByteArray imageName = "Image" + QByteArray::number(n);
+        addDesignRow(imageName.constData(), {}, twips(3120, top, 285, 255), comic, 8.25);
     }
-    add("Line1", "", QRect(0, 0, 616, 2), comic, 8.25);
-    add("Line2", "", QRect(0, 0, 616, 1), comic, 8.25);
+    addDesignRow("Line1", {}, QRect(0, 0, 616, 2), comic, 8.25);
+    addDesignRow("Line2", {}, QRect(0, 0, 616, 1), comic, 8.25);
 }
 
-void TestForm1::shouldHaveDefaultControls()
+void TestMainWindow::shouldHaveDefaultControls()
 {
+    brelvane::testing::checkDesignRow(&fixture.window());
     QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, family);
-    QFETCH(qreal, points);
-
-    const auto *const widget = form->findChild<QWidget *>(name);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(Caption(widget), caption);
-    QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->font().family(), family);
-    QCOMPARE(widget->font().pointSizeF(), points);
-    QVERIFY(!widget->font().bold());
-    QVERIFY(!widget->font().italic());
-    QCOMPARE(widget->isEnabled(), true);
-    QCOMPARE(widget->isVisible(), name != QLatin1String("Text20"));
-    if (const auto *text = qobject_cast<const QLineEdit *>(widget)) {
-        QVERIFY2(text->maxLength() > 1 << 30, "no length limit");
-    }
+    const QWidget *const widget = fixture.child(name);
+    QVERIFY(widget->isEnabled());
+    QCOMPARE(widget->isVisible(), name != "Text20"_L1);
     if (const auto *option = qobject_cast<const QRadioButton *>(widget)) {
         QVERIFY(!option->isChecked());
     }
 }
 
-void TestForm1::shouldHaveDefaultColours_data()
+void TestMainWindow::shouldHaveDefaultColours_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPalette::ColorRole>("role");
@@ -209,42 +165,39 @@ void TestForm1::shouldHaveDefaultColours_data()
     QTest::newRow("Line2") << "Line2" << QPalette::Window << QColor(Qt::white);
 }
 
-void TestForm1::shouldHaveDefaultColours()
+void TestMainWindow::shouldHaveDefaultColours()
 {
     QFETCH(QString, name);
     QFETCH(QPalette::ColorRole, role);
     QFETCH(QColor, colour);
-    const auto *const widget = form->findChild<QWidget *>(name);
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->palette().color(role), colour);
+    QCOMPARE(fixture.child(name)->palette().color(role), colour);
 }
 
-void TestForm1::shouldHaveDefaultWindow()
+void TestMainWindow::shouldHaveDefaultWindow()
 {
-    QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Brelvane"));
-    QCOMPARE(form->centralWidget()->size(), QSize(475, 391));
-    QVERIFY(!form->windowIcon().isNull());
-    const Qt::WindowFlags flags = form->windowFlags();
+    MainWindow &window = fixture.window();
+    QCOMPARE(window.objectName(), u"Form1"_s);
+    QCOMPARE(window.windowTitle(), u"Brelvane"_s);
+    QCOMPARE(window.centralWidget()->size(), QSize(475, 391));
+    QVERIFY(!window.windowIcon().isNull());
+    const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(QApplication::focusWidget(), box("Text1"));
     // The labels that complete others lie above them.
-    QCOMPARE(form->centralWidget()->childAt(child<QLabel>("Label5")->geometry().center()),
-             child<QLabel>("Label5"));
+    for (const char *name : {"Label5", "Label6"}) {
+        QLabel *const label = fixture.child<QLabel>(name);
+        QCOMPARE(window.centralWidget()->childAt(label->geometry().center()), label);
+    }
 
     // Nothing moves or resizes with the window.
-    const QRect draw = child<QPushButton>("Command1")->geometry();
-    form->resize(900, 700);
-    QCOMPARE(child<QPushButton>("Command1")->geometry(), draw);
-    for (const char *name : {"Command1", "Command2", "Command3"}) {
-        QVERIFY(!child<QPushButton>(name)->autoDefault());
-        QVERIFY(!child<QPushButton>(name)->isDefault());
-    }
+    const QRect draw = fixture.child("Command1")->geometry();
+    window.resize(900, 700);
+    QCOMPARE(fixture.child("Command1")->geometry(), draw);
 }
 
-void TestForm1::shouldHaveDefaultMenuBar_data()
+void TestMainWindow::shouldHaveDefaultMenuBar_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -271,51 +224,60 @@ void TestForm1::shouldHaveDefaultMenuBar_data()
                          << "Disclaimer" << QKeySequence(Qt::Key_F5) << false;
 }
 
-void TestForm1::shouldHaveDefaultMenuBar()
+void TestMainWindow::shouldHaveDefaultMenuBar()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
     QFETCH(bool, checked);
-    const QAction *const action = form->findChild<QAction *>(name);
-    QVERIFY(action != nullptr);
+    const QAction *const action = fixture.child<QAction>(name);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(action->isChecked(), checked);
     QVERIFY(action->isEnabled());
 }
 
-QStringList Titles(const QList<QAction *> &actions)
+static QStringList titles(const QList<QAction *> &actions)
 {
     QStringList titles;
     for (const QAction *action : actions) {
-        titles << (action->isSeparator() ? QStringLiteral("-") + action->objectName()
-                                         : action->text());
+        titles << (action->isSeparator() ? u"-"_s + action->objectName() : action->text());
     }
     return titles;
 }
 
-void TestForm1::shouldTabThroughTheInputsInDesignOrder()
+void TestMainWindow::shouldTabThroughTheInputsInDesignOrder()
 {
-    QCOMPARE(Titles(form->menuBar()->actions()),
-             QStringList({"&File", "&List Numbers", "&Probability Calculator", "&Help"}));
-    QCOMPARE(Titles(child<QMenu>("F")->actions()),
-             QStringList({"&Copy to Clipboard", "Today's &Lucky No.", "-s1", "E&xit"}));
-    QCOMPARE(Titles(child<QMenu>("help")->actions()),
-             QStringList({"&Quick Help", "-s3", "About", "-s2", "Disclaimer"}));
+    QCOMPARE(
+        titles(fixture.window().menuBar()->actions()),
+        QStringList({u"&File"_s, u"&List Numbers"_s, u"&Probability Calculator"_s, u"&Help"_s}));
+    QCOMPARE(titles(fixture.child<QMenu>("F")->actions()),
+             QStringList({u"&Copy to Clipboard"_s, u"Today's &Lucky No."_s, u"-s1"_s, u"E&xit"_s}));
+    QCOMPARE(titles(fixture.child<QMenu>("help")->actions()),
+             QStringList({u"&Quick Help"_s, u"-s3"_s, u"About"_s, u"-s2"_s, u"Disclaimer"_s}));
 
-    QApplication::setActiveWindow(form.get());
-    box("Text1")->setFocus();
-    QStringList visited;
-    for (int i = 0; i < 11; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+    QApplication::setActiveWindow(&fixture.window());
+    const QStringList designOrder{u"Text2"_s,    u"Text3"_s,    u"Option1"_s, u"Option2"_s,
+                                  u"Option3"_s,  u"Option4"_s,  u"Text19"_s,  u"Command1"_s,
+                                  u"Command3"_s, u"Command2"_s, u"Text1"_s};
+    // Once with every option button unselected, once with one of each frame selected: Qt keeps
+    // only the selected button of an exclusive group in the tab chain unless told otherwise.
+    for (const bool selected : {false, true}) {
+        if (selected) {
+            click(u"Option2"_s);
+            click(u"Option3"_s);
+        }
+        box("Text1")->setFocus();
+        QStringList visited;
+        for (int i = 0; i < designOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, designOrder);
     }
-    QCOMPARE(visited, QStringList({"Text2", "Text3", "Option1", "Option2", "Option3", "Option4",
-                                   "Text19", "Command1", "Command3", "Command2", "Text1"}));
 }
 
-void TestForm1::couplesTheListingOrder_data()
+void TestMainWindow::couplesTheListingOrder_data()
 {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<bool>("iodChecked");
@@ -323,25 +285,26 @@ void TestForm1::couplesTheListingOrder_data()
     QTest::addColumn<bool>("lohiEnabled");
 
     QTest::newRow("start") << QStringList() << true << false << true;
-    QTest::newRow("iod") << QStringList{"iod"} << true << false << true;
-    QTest::newRow("iod twice keeps its mark") << QStringList{"iod", "iod"} << true << false << true;
-    QTest::newRow("lohi") << QStringList{"lohi"} << false << true << true;
+    QTest::newRow("iod") << QStringList{u"iod"_s} << true << false << true;
+    QTest::newRow("iod twice keeps its mark")
+        << QStringList{u"iod"_s, u"iod"_s} << true << false << true;
+    QTest::newRow("lohi") << QStringList{u"lohi"_s} << false << true << true;
     QTest::newRow("lohi twice keeps its mark")
-        << QStringList{"lohi", "lohi"} << false << true << true;
-    QTest::newRow("lohi then iod") << QStringList{"lohi", "iod"} << true << false << true;
+        << QStringList{u"lohi"_s, u"lohi"_s} << false << true << true;
+    QTest::newRow("lohi then iod") << QStringList{u"lohi"_s, u"iod"_s} << true << false << true;
     QTest::newRow("Bonus moves the mark and disables lohi")
-        << QStringList{"lohi", "Option2"} << true << false << false;
+        << QStringList{u"lohi"_s, u"Option2"_s} << true << false << false;
     QTest::newRow("disabled lohi cannot be chosen")
-        << QStringList{"Option2", "lohi"} << true << false << false;
+        << QStringList{u"Option2"_s, u"lohi"_s} << true << false << false;
     QTest::newRow("Normal enables lohi, iod stays marked")
-        << QStringList{"lohi", "Option2", "Option1"} << true << false << true;
+        << QStringList{u"lohi"_s, u"Option2"_s, u"Option1"_s} << true << false << true;
     QTest::newRow("Normal alone changes no mark")
-        << QStringList{"lohi", "Option1"} << false << true << true;
+        << QStringList{u"lohi"_s, u"Option1"_s} << false << true << true;
     QTest::newRow("favourite buttons change no mark")
-        << QStringList{"lohi", "Option3", "Option4"} << false << true << true;
+        << QStringList{u"lohi"_s, u"Option3"_s, u"Option4"_s} << false << true << true;
 }
 
-void TestForm1::couplesTheListingOrder()
+void TestMainWindow::couplesTheListingOrder()
 {
     QFETCH(QStringList, events);
     QFETCH(bool, iodChecked);
@@ -349,10 +312,10 @@ void TestForm1::couplesTheListingOrder()
     QFETCH(bool, lohiEnabled);
 
     for (const QString &event : events) {
-        if (event.startsWith(QLatin1String("Option"))) {
-            click(event.toLatin1().constData());
+        if (event.startsWith("Option"_L1)) {
+            click(event);
         } else {
-            item(event.toLatin1().constData())->trigger();
+            fixture.child<QAction>(event)->trigger();
         }
     }
     QCOMPARE(item("iod")->isChecked(), iodChecked);
@@ -360,39 +323,39 @@ void TestForm1::couplesTheListingOrder()
     QCOMPARE(item("lohi")->isEnabled(), lohiEnabled);
 }
 
-void TestForm1::optionButtonsOfAFrameExcludeEachOther_data()
+void TestMainWindow::optionButtonsOfAFrameExcludeEachOther_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("selected");
 
     QTest::newRow("none at start") << QStringList() << QStringList();
     QTest::newRow("Normal then Bonus")
-        << QStringList{"Option1", "Option2"} << QStringList{"Option2"};
+        << QStringList{u"Option1"_s, u"Option2"_s} << QStringList{u"Option2"_s};
     QTest::newRow("Bonus then Normal")
-        << QStringList{"Option2", "Option1"} << QStringList{"Option1"};
+        << QStringList{u"Option2"_s, u"Option1"_s} << QStringList{u"Option1"_s};
     QTest::newRow("a selected button stays selected")
-        << QStringList{"Option3", "Option3"} << QStringList{"Option3"};
-    QTest::newRow("frames are independent")
-        << QStringList{"Option2", "Option4", "Option3"} << QStringList{"Option2", "Option3"};
+        << QStringList{u"Option3"_s, u"Option3"_s} << QStringList{u"Option3"_s};
+    QTest::newRow("frames are independent") << QStringList{u"Option2"_s, u"Option4"_s, u"Option3"_s}
+                                            << QStringList{u"Option2"_s, u"Option3"_s};
 }
 
-void TestForm1::optionButtonsOfAFrameExcludeEachOther()
+void TestMainWindow::optionButtonsOfAFrameExcludeEachOther()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, selected);
     for (const QString &name : clicks) {
-        click(name.toLatin1().constData());
+        click(name);
     }
     QStringList actual;
     for (const char *name : {"Option1", "Option2", "Option3", "Option4"}) {
-        if (child<QRadioButton>(name)->isChecked()) {
+        if (fixture.child<QRadioButton>(name)->isChecked()) {
             actual << QLatin1String(name);
         }
     }
     QCOMPARE(actual, selected);
 }
 
-void TestForm1::coloursTheFavourite_data()
+void TestMainWindow::coloursTheFavourite_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QColor>("boxBack");
@@ -402,104 +365,103 @@ void TestForm1::coloursTheFavourite_data()
     const QColor darkGrey(128, 128, 128);
     const QColor cyan(0, 255, 255);
     QTest::newRow("start looks like No") << QStringList() << grey << darkGrey;
-    QTest::newRow("Yes") << QStringList{"Option3"} << cyan << QColor(Qt::black);
-    QTest::newRow("Yes then No") << QStringList{"Option3", "Option4"} << grey << darkGrey;
+    QTest::newRow("Yes") << QStringList{u"Option3"_s} << cyan << QColor(Qt::black);
+    QTest::newRow("Yes then No") << QStringList{u"Option3"_s, u"Option4"_s} << grey << darkGrey;
     QTest::newRow("draw style leaves it")
-        << QStringList{"Option3", "Option2"} << cyan << QColor(Qt::black);
+        << QStringList{u"Option3"_s, u"Option2"_s} << cyan << QColor(Qt::black);
 }
 
-void TestForm1::coloursTheFavourite()
+void TestMainWindow::coloursTheFavourite()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QColor, boxBack);
     QFETCH(QColor, labelFore);
     for (const QString &name : clicks) {
-        click(name.toLatin1().constData());
+        click(name);
     }
     QCOMPARE(box("Text19")->palette().color(QPalette::Base), boxBack);
-    QCOMPARE(child<QLabel>("Label10")->palette().color(QPalette::WindowText), labelFore);
+    QCOMPARE(fixture.child<QLabel>("Label10")->palette().color(QPalette::WindowText), labelFore);
     QVERIFY(box("Text19")->isEnabled());
     QVERIFY(!box("Text19")->isReadOnly());
 }
 
-void TestForm1::drawBeepsFirstAndNeedsAFavouriteUntilNoIsChosen()
+void TestMainWindow::drawBeepsFirstAndNeedsAFavouriteUntilNoIsChosen()
 {
     fillValidInputs();
-    click("Command1");
+    click(u"Command1"_s);
     QCOMPARE(runTime.beeps, 1);
     for (int n = 1; n <= 15; ++n) {
         QCOMPARE(row(n)->text(), QString());
     }
 
-    click("Option4");
-    click("Command1");
+    click(u"Option4"_s);
+    click(u"Command1"_s);
     QCOMPARE(runTime.beeps, 2);
     for (int n = 1; n <= 15; ++n) {
         QCOMPARE(row(n)->text().isEmpty(), n > 5);
     }
-    QCOMPARE(row(1)->text().count(QLatin1Char(',')), 5);
+    QCOMPARE(row(1)->text().count(u','), 5);
 }
 
-void TestForm1::drawWritesAllFifteenRowsAndKeepsTheInputsAsTyped()
+void TestMainWindow::drawWritesAllFifteenRowsAndKeepsTheInputsAsTyped()
 {
-    QTest::keyClicks(box("Text1"), QStringLiteral("20"));
-    QTest::keyClicks(box("Text2"), QStringLiteral("3"));
-    QTest::keyClicks(box("Text3"), QStringLiteral("3 numbers"));
-    QTest::keyClicks(box("Text19"), QStringLiteral("2"));
-    click("Command1");
+    QTest::keyClicks(box("Text1"), u"20"_s);
+    QTest::keyClicks(box("Text2"), u"3"_s);
+    QTest::keyClicks(box("Text3"), u"3 numbers"_s);
+    QTest::keyClicks(box("Text19"), u"2"_s);
+    click(u"Command1"_s);
     for (int n = 1; n <= 15; ++n) {
         QCOMPARE(row(n)->text().size(), 8); // three balls of one digit in the order drawn
     }
-    QCOMPARE(box("Text1")->text(), QStringLiteral("20"));
-    QCOMPARE(box("Text3")->text(), QStringLiteral("3 numbers"));
+    QCOMPARE(box("Text1")->text(), u"20"_s);
+    QCOMPARE(box("Text3")->text(), u"3 numbers"_s);
     QVERIFY(box("Text20")->text().isEmpty());
 
-    box("Text1")->setText(QStringLiteral("3"));
-    click("Command1");
+    box("Text1")->setText(u"3"_s);
+    click(u"Command1"_s);
     for (int n = 1; n <= 15; ++n) {
         QCOMPARE(row(n)->text().isEmpty(), n > 3);
     }
 }
 
-void TestForm1::drawListsFromLowestToHighestWhenChecked()
+void TestMainWindow::drawListsFromLowestToHighestWhenChecked()
 {
     ScriptedRandom random = ScriptedRandom::OfBalls({33, 5, 12}, 49);
     runTime.random = &random;
-    box("Text1")->setText(QStringLiteral("1"));
-    box("Text2")->setText(QStringLiteral("3"));
-    box("Text3")->setText(QStringLiteral("49"));
-    click("Option4");
+    box("Text1")->setText(u"1"_s);
+    box("Text2")->setText(u"3"_s);
+    box("Text3")->setText(u"49"_s);
+    click(u"Option4"_s);
     item("lohi")->trigger();
-    click("Command1");
-    QCOMPARE(row(1)->text(), QStringLiteral(" 5  12  33 "));
+    click(u"Command1"_s);
+    QCOMPARE(row(1)->text(), u" 5  12  33 "_s);
     QCOMPARE(random.reseeds, std::vector<double>{runTime.timeOfDay});
 }
 
-void TestForm1::clearBeepsAndEmptiesTheBoxesOnly()
+void TestMainWindow::clearBeepsAndEmptiesTheBoxesOnly()
 {
-    click("Command2");
+    click(u"Command2"_s);
     QCOMPARE(runTime.beeps, 1);
 
     fillValidInputs();
-    QTest::keyClicks(box("Text19"), QStringLiteral("7"));
-    click("Option2");
-    click("Option3");
-    click("Command1");
-    click("Command2");
+    QTest::keyClicks(box("Text19"), u"7"_s);
+    click(u"Option2"_s);
+    click(u"Option3"_s);
+    click(u"Command1"_s);
+    click(u"Command2"_s);
     QCOMPARE(runTime.beeps, 3);
     for (int number = 1; number <= 19; ++number) {
-        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number))->text(),
-                 QString());
+        QCOMPARE(fixture.child<QLineEdit>(u"Text%1"_s.arg(number))->text(), QString());
     }
-    QVERIFY(child<QRadioButton>("Option2")->isChecked());
-    QVERIFY(child<QRadioButton>("Option3")->isChecked());
+    QVERIFY(fixture.child<QRadioButton>("Option2")->isChecked());
+    QVERIFY(fixture.child<QRadioButton>("Option3")->isChecked());
     QCOMPARE(box("Text19")->palette().color(QPalette::Base), QColor(0, 255, 255));
     QVERIFY(item("iod")->isChecked());
     QVERIFY(!item("lohi")->isEnabled());
     QVERIFY(runTime.clipboard.isEmpty());
 }
 
-void TestForm1::copyClearsTheClipboardFirst_data()
+void TestMainWindow::copyClearsTheClipboardFirst_data()
 {
     QTest::addColumn<QString>("games");
     QTest::addColumn<QString>("row1");
@@ -507,7 +469,7 @@ void TestForm1::copyClearsTheClipboardFirst_data()
 
     const QString clear = RecordingRunTime::ClearEvent();
     QTest::newRow("one game") << "1"
-                              << " 5, 12, 33" << QStringList{clear, "Game  1:    5, 12, 33\r"};
+                              << " 5, 12, 33" << QStringList{clear, u"Game  1:    5, 12, 33\r"_s};
     QTest::newRow("games box empty") << ""
                                      << " 5, 12, 33" << QStringList{clear};
     QTest::newRow("games box twenty") << "20"
@@ -516,46 +478,46 @@ void TestForm1::copyClearsTheClipboardFirst_data()
                                    << " 5, 12, 33" << QStringList{clear};
     QTest::newRow("row edited by hand")
         << "2"
-        << "my numbers" << QStringList{clear, "Game  1:   my numbers\rGame  2:   \r"};
+        << "my numbers" << QStringList{clear, u"Game  1:   my numbers\rGame  2:   \r"_s};
     QTest::newRow("games with trailing text") << "1 game"
-                                              << "" << QStringList{clear, "Game  1:   \r"};
+                                              << "" << QStringList{clear, u"Game  1:   \r"_s};
 }
 
-void TestForm1::copyClearsTheClipboardFirst()
+void TestMainWindow::copyClearsTheClipboardFirst()
 {
     QFETCH(QString, games);
     QFETCH(QString, row1);
     QFETCH(QStringList, clipboard);
     box("Text1")->setText(games);
     row(1)->setText(row1);
-    click("Command3");
+    click(u"Command3"_s);
     QCOMPARE(runTime.clipboard, clipboard);
     QCOMPARE(runTime.beeps, 0);
     QCOMPARE(box("Text1")->text(), games);
 }
 
-void TestForm1::copyFromTheMenuItemIsTheSameCommand()
+void TestMainWindow::copyFromTheMenuItemIsTheSameCommand()
 {
     fillValidInputs();
-    click("Option4");
-    click("Command1");
-    click("Command3");
+    click(u"Option4"_s);
+    click(u"Command1"_s);
+    click(u"Command3"_s);
     item("clip")->trigger();
     QCOMPARE(runTime.clipboard.size(), 4);
     QCOMPARE(runTime.clipboard.at(0), RecordingRunTime::ClearEvent());
     QCOMPARE(runTime.clipboard.at(2), RecordingRunTime::ClearEvent());
     QCOMPARE(runTime.clipboard.at(3), runTime.clipboard.at(1));
-    QCOMPARE(runTime.clipboard.at(1).count(QLatin1Char('\r')), 5);
-    QVERIFY(!runTime.clipboard.at(1).contains(QLatin1Char('\n')));
+    QCOMPARE(runTime.clipboard.at(1).count(u'\r'), 5);
+    QVERIFY(!runTime.clipboard.at(1).contains(u'\n'));
     QCOMPARE(runTime.beeps, 1);
 }
 
-void TestForm1::enterAndEscapePressNoButton()
+void TestMainWindow::enterAndEscapePressNoButton()
 {
     fillValidInputs();
-    click("Option4");
+    click(u"Option4"_s);
     for (const char *name : {"Text1", "Command1", "Command3", "Command2"}) {
-        QWidget *const widget = child<QWidget>(name);
+        QWidget *const widget = fixture.child(name);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_Return);
         QTest::keyClick(widget, Qt::Key_Enter);
@@ -563,34 +525,34 @@ void TestForm1::enterAndEscapePressNoButton()
     }
     QCOMPARE(runTime.beeps, 0);
     QVERIFY(runTime.clipboard.isEmpty());
-    QCOMPARE(box("Text1")->text(), QStringLiteral("5"));
+    QCOMPARE(box("Text1")->text(), u"5"_s);
 }
 
-void TestForm1::exitEndsTheProgram()
+void TestMainWindow::exitEndsTheProgram()
 {
     item("ex")->trigger();
     QCOMPARE(runTime.endings, 1);
 }
 
-void TestForm1::answersAtOnceWithAMegabyteInEveryBox()
+void TestMainWindow::answersAtOnceWithAMegabyteInEveryBox()
 {
-    const QString digits(1 << 20, QLatin1Char('9'));
-    const QString fiveThenLetters = QStringLiteral("5") + QString(1 << 20, QLatin1Char('x'));
+    const QString digits(1 << 20, u'9');
+    const QString fiveThenLetters = u"5"_s + QString(1 << 20, u'x');
     for (const QString &text : {digits, fiveThenLetters}) {
         for (int number = 1; number <= 19; ++number) {
-            form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number))->setText(text);
+            fixture.child<QLineEdit>(u"Text%1"_s.arg(number))->setText(text);
         }
-        click("Option3");
+        click(u"Option3"_s);
         // Laying out and painting the pasted text is the paste's own work, not the commands'.
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        click("Command1");
-        click("Command3");
+        click(u"Command1"_s);
+        click(u"Command3"_s);
         QVERIFY2(timer.elapsed() < brelvane::testing::InstantMs,
                  qPrintable(QString::number(timer.elapsed())));
         timer.restart();
-        click("Command2");
+        click(u"Command2"_s);
         QVERIFY2(timer.elapsed() < brelvane::testing::InstantMs,
                  qPrintable(QString::number(timer.elapsed())));
     }
@@ -599,10 +561,10 @@ void TestForm1::answersAtOnceWithAMegabyteInEveryBox()
     QCOMPARE(runTime.clipboard.size(), 3);
     QCOMPARE(runTime.clipboard.at(0), RecordingRunTime::ClearEvent());
     QCOMPARE(runTime.clipboard.at(1), RecordingRunTime::ClearEvent());
-    QCOMPARE(runTime.clipboard.at(2).count(QLatin1Char('\r')), 5);
-    QVERIFY(runTime.clipboard.at(2).startsWith(QLatin1String("Game  1:    ")));
+    QCOMPARE(runTime.clipboard.at(2).count(u'\r'), 5);
+    QVERIFY(runTime.clipboard.at(2).startsWith("Game  1:    "_L1));
     QCOMPARE(runTime.beeps, 4);
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

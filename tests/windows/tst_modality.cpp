@@ -1,7 +1,7 @@
 #include "support/quiet_offscreen.h"
 #include "support/recording_runtime.h"
 #include "windows/design.h"
-#include "windows/form1.h"
+#include "windows/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-using brelvane::Form1;
+using namespace Qt::StringLiterals;
+using brelvane::MainWindow;
 using brelvane::testing::RecordingRunTime;
 
 // The secondary windows open modally from the main window: a real exec() runs, the main
@@ -18,8 +19,8 @@ class TestModality : public QObject
 {
     Q_OBJECT
 
-  private slots:
-    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
+  private Q_SLOTS:
+    void initTestCase() { brelvane::testing::prepareWindowTests(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void opensEachWindowModally_data();
@@ -66,10 +67,10 @@ void TestModality::opensEachWindowModally()
     QFETCH(QString, closeWith);
 
     RecordingRunTime runTime;
-    Form1 main(runTime);
+    MainWindow main(runTime);
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    const QPushButton *const draw = main.findChild<QPushButton *>(QStringLiteral("Command1"));
+    const QPushButton *const draw = main.findChild<QPushButton *>(u"Command1"_s);
     const QPoint drawInWindow = draw->mapTo(&main, draw->rect().center());
 
     QString openedCaption;
@@ -83,7 +84,7 @@ void TestModality::opensEachWindowModally()
             QTest::keyClick(main.windowHandle(), Qt::Key_F1);
             QTest::keyClick(main.windowHandle(), Qt::Key_F5);
             QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, drawInWindow);
-            if (closeWith == QLatin1String("close")) {
+            if (closeWith == "close"_L1) {
                 open->close();
             } else {
                 QTest::mouseClick(open->findChild<QPushButton *>(closeWith), Qt::LeftButton);

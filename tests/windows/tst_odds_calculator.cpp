@@ -2,26 +2,28 @@
 #include "support/quiet_offscreen.h"
 #include "support/recording_runtime.h"
 #include "support/time_budget.h"
+#include "support/window_fixture.h"
 #include "windows/design.h"
-#include "windows/form6.h"
+#include "windows/odds_calculator.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-using brelvane::Form6;
-using brelvane::design::Twips;
+using namespace Qt::StringLiterals;
+using brelvane::OddsCalculator;
+using brelvane::design::twips;
 using brelvane::testing::RecordingRunTime;
 
-class TestForm6 : public QObject
+class TestOddsCalculator : public QObject
 {
     Q_OBJECT
 
-  private slots:
-    void initTestCase() { brelvane::testing::PrepareWindowTests(); }
+  private Q_SLOTS:
+    void initTestCase() { brelvane::testing::prepareWindowTests(); }
     void init();
-    void cleanup();
+    void cleanup() { fixture.close(); }
 
     void shouldHaveDefaultControls_data();
     void shouldHaveDefaultControls();
@@ -34,64 +36,50 @@ class TestForm6 : public QObject
     void answersAtOnceWithMegabytesInTheBoxes();
 
   private:
-    QLineEdit *box(const char *name) const
-    {
-        return window->findChild<QLineEdit *>(QLatin1String(name));
-    }
-    void click(const char *name) const
-    {
-        QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
-    }
+    QLineEdit *box(const char *name) const { return fixture.box(name); }
+    void click(const char *name) const { fixture.click(name); }
 
     RecordingRunTime runTime;
-    std::unique_ptr<Form6> window;
+    brelvane::testing::WindowFixture<OddsCalculator> fixture;
 };
 
-void TestForm6::init()
+void TestOddsCalculator::init()
 {
     runTime = {};
-    window = std::make_unique<Form6>(runTime);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    fixture.open(runTime);
 }
 
-void TestForm6::cleanup()
+void TestOddsCalculator::shouldHaveDefaultControls_data()
 {
-    window.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-void TestForm6::shouldHaveDefaultControls_data()
-{
-    using brelvane::testing::AddDesignRow;
-    brelvane::testing::AddDesignColumns();
-    const QString comic = QStringLiteral("Comic Sans MS");
-    AddDesignRow("Label1", "The probability of selecting the", Twips(120, 240, 3615, 375), comic,
+    using brelvane::testing::addDesignRow;
+    brelvane::testing::addDesignColumns();
+    const QString comic = u"Comic Sans MS"_s;
+    addDesignRow("Label1", u"The probability of selecting the"_s, twips(120, 240, 3615, 375), comic,
                  12);
-    AddDesignRow("Text1", "6", Twips(3720, 240, 375, 435), comic, 11.25, true);
-    AddDesignRow("Label2", "winning lotto numbers", Twips(4200, 240, 2415, 375), comic, 12);
-    AddDesignRow("Label3", "in any order from a total of        possible numbers is",
-                 Twips(480, 720, 5775, 375), comic, 12);
-    AddDesignRow("Text2", "44", Twips(3600, 720, 375, 435), comic, 11.25, true);
-    AddDesignRow("Command1", "Calculate", Twips(120, 1320, 1575, 375), comic, 12);
-    AddDesignRow("Text3", "  7059052 to one", Twips(3480, 1320, 3135, 465), comic, 12);
-    AddDesignRow("Label4", "Edit the blue text fields, then press calculate to view results",
-                 Twips(120, 1800, 3615, 255), QStringLiteral("MS Serif"), 6.75);
-    AddDesignRow("Command2", "Clear", Twips(1800, 1320, 1575, 375), comic, 12);
+    addDesignRow("Text1", u"6"_s, twips(3720, 240, 375, 435), comic, 11.25, true);
+    addDesignRow("Label2", u"winning lotto numbers"_s, twips(4200, 240, 2415, 375), comic, 12);
+    addDesignRow("Label3", u"in any order from a total of        possible numbers is"_s,
+                 twips(480, 720, 5775, 375), comic, 12);
+    addDesignRow("Text2", u"44"_s, twips(3600, 720, 375, 435), comic, 11.25, true);
+    addDesignRow("Command1", u"Calculate"_s, twips(120, 1320, 1575, 375), comic, 12);
+    addDesignRow("Text3", u"  7059052 to one"_s, twips(3480, 1320, 3135, 465), comic, 12);
+    addDesignRow("Label4", u"Edit the blue text fields, then press calculate to view results"_s,
+                 twips(120, 1800, 3615, 255), u"MS Serif"_s, 6.75);
+    addDesignRow("Command2", u"Clear"_s, twips(1800, 1320, 1575, 375), comic, 12);
 }
 
-void TestForm6::shouldHaveDefaultControls()
+void TestOddsCalculator::shouldHaveDefaultControls()
 {
-    brelvane::testing::CheckDesignRow(window.get());
+    brelvane::testing::checkDesignRow(&fixture.window());
 }
 
-void TestForm6::shouldHaveDefaultWindow()
+void TestOddsCalculator::shouldHaveDefaultWindow()
 {
-    QCOMPARE(window->objectName(), QStringLiteral("Form6"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Probability Calculator"));
-    QCOMPARE(window->size(), QSize(449, 133));
-    QVERIFY(!window->windowIcon().isNull());
-    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(fixture.window().objectName(), u"Form6"_s);
+    QCOMPARE(fixture.window().windowTitle(), u"Probability Calculator"_s);
+    QCOMPARE(fixture.window().size(), QSize(449, 133));
+    QVERIFY(!fixture.window().windowIcon().isNull());
+    const Qt::WindowFlags flags = fixture.window().windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -102,10 +90,7 @@ void TestForm6::shouldHaveDefaultWindow()
     QCOMPARE(result->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(result->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(result->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("Command1"))
-                 ->palette()
-                 .color(QPalette::Button),
-             QColor(192, 192, 192));
+    QCOMPARE(fixture.child("Command1")->palette().color(QPalette::Button), QColor(192, 192, 192));
 
     QCOMPARE(QApplication::focusWidget(), box("Text1"));
     QStringList visited;
@@ -113,19 +98,19 @@ void TestForm6::shouldHaveDefaultWindow()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"Text2", "Command1", "Command2", "Text1"}));
+    QCOMPARE(visited, QStringList({u"Text2"_s, u"Command1"_s, u"Command2"_s, u"Text1"_s}));
     // The entry boxes lie over the labels they cover.
-    QCOMPARE(window->childAt(box("Text2")->geometry().center()), box("Text2"));
+    QCOMPARE(fixture.window().childAt(box("Text2")->geometry().center()), box("Text2"));
 }
 
-void TestForm6::calculates_data()
+void TestOddsCalculator::calculates_data()
 {
     QTest::addColumn<QString>("k");
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("beeps");
 
-    const QString opening = QStringLiteral("  7059052 to one");
+    const QString opening = u"  7059052 to one"_s;
     QTest::newRow("the opening entries") << "6"
                                          << "44"
                                          << " 7059052 to one" << 1;
@@ -150,13 +135,13 @@ void TestForm6::calculates_data()
                              << "forty" << opening << 0;
     QTest::newRow("empty") << ""
                            << "" << opening << 0;
-    QTest::newRow("hundreds of digits") << QString(300, QLatin1Char('9')) << "44" << opening << 0;
+    QTest::newRow("hundreds of digits") << QString(300, u'9') << "44" << opening << 0;
     QTest::newRow("n with a fraction") << "6"
                                        << "44.5"
                                        << " 7585879.10449219 to one" << 1;
 }
 
-void TestForm6::calculates()
+void TestOddsCalculator::calculates()
 {
     QFETCH(QString, k);
     QFETCH(QString, n);
@@ -171,21 +156,21 @@ void TestForm6::calculates()
     QCOMPARE(box("Text2")->text(), n);
 }
 
-void TestForm6::calculateTwiceBeepsTwice()
+void TestOddsCalculator::calculateTwiceBeepsTwice()
 {
     click("Command1");
     click("Command1");
     QCOMPARE(runTime.beeps, 2);
-    QCOMPARE(box("Text3")->text(), QStringLiteral(" 7059052 to one"));
+    QCOMPARE(box("Text3")->text(), u" 7059052 to one"_s);
 
     // A refused entry keeps a result computed earlier.
-    box("Text1")->setText(QStringLiteral("13"));
+    box("Text1")->setText(u"13"_s);
     click("Command1");
-    QCOMPARE(box("Text3")->text(), QStringLiteral(" 7059052 to one"));
+    QCOMPARE(box("Text3")->text(), u" 7059052 to one"_s);
     QCOMPARE(runTime.beeps, 2);
 }
 
-void TestForm6::clearEmptiesTheBoxesWithoutABeep()
+void TestOddsCalculator::clearEmptiesTheBoxesWithoutABeep()
 {
     click("Command2");
     for (const char *name : {"Text1", "Text2", "Text3"}) {
@@ -197,36 +182,36 @@ void TestForm6::clearEmptiesTheBoxesWithoutABeep()
     QCOMPARE(runTime.beeps, 0);
 }
 
-void TestForm6::keysPressNoButtonAndTheResultCannotBeTyped()
+void TestOddsCalculator::keysPressNoButtonAndTheResultCannotBeTyped()
 {
     QTest::keyClick(box("Text1"), Qt::Key_Return);
     QTest::keyClick(box("Text1"), Qt::Key_Enter);
     QTest::keyClick(box("Text1"), Qt::Key_Escape);
-    QVERIFY(window->isVisible());
+    QVERIFY(fixture.window().isVisible());
     QCOMPARE(runTime.beeps, 0);
 
     box("Text3")->setFocus();
-    QTest::keyClicks(box("Text3"), QStringLiteral("123"));
-    QCOMPARE(box("Text3")->text(), QStringLiteral("  7059052 to one"));
+    QTest::keyClicks(box("Text3"), u"123"_s);
+    QCOMPARE(box("Text3")->text(), u"  7059052 to one"_s);
 }
 
-void TestForm6::answersAtOnceWithMegabytesInTheBoxes()
+void TestOddsCalculator::answersAtOnceWithMegabytesInTheBoxes()
 {
-    const QString megabyte(1 << 20, QLatin1Char('7'));
+    const QString megabyte(1 << 20, u'7');
     box("Text1")->setText(megabyte);
-    box("Text2")->setText(QStringLiteral("3.5") + megabyte);
+    box("Text2")->setText(u"3.5"_s + megabyte);
     // The commands are timed through the buttons' own click, without the focus change of a
     // mouse press: Qt's repaint of a box that lost the focus with a megabyte in it is the
     // toolkit's work, not the commands'.
     QElapsedTimer timer;
     timer.start();
-    window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    window->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    fixture.child<QPushButton>("Command1")->click();
+    fixture.child<QPushButton>("Command2")->click();
     QVERIFY2(timer.elapsed() < brelvane::testing::InstantMs,
              qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(runTime.beeps, 0);
     QCOMPARE(box("Text3")->text(), QString());
 }
 
-QTEST_MAIN(TestForm6)
-#include "tst_form6.moc"
+QTEST_MAIN(TestOddsCalculator)
+#include "tst_odds_calculator.moc"
