@@ -1,4 +1,5 @@
 # Every target first installs what is missing (Debian 12, apt-get), then configures and builds.
+# Plain make builds the release preset; make test runs every test.
 .PHONY: all deps build run test test-asan test-fuzz bench fuzz screenshot install uninstall deb \
 	format clean
 
@@ -7,7 +8,7 @@ DESTDIR ?=
 FUZZ_SECONDS ?= 60
 FUZZERS = leading_value number_text draw odds_clipboard
 
-all: test
+all: build
 
 deps:
 	@bash scripts/install-deps.sh
@@ -71,8 +72,7 @@ screenshot: deps
 	bash scripts/screenshot.sh build/release/app/brelvane docs/main-window.png
 
 format:
-	find logic platform windows app tests bench \( -name '*.cpp' -o -name '*.h' \) \
-		-exec clang-format -i {} +
+	bash scripts/format.sh
 
 clean:
 	rm -rf build

@@ -13,9 +13,9 @@ x11_start_brelvane "$program"
 xdotool type --delay 20 "5"
 xdotool key Tab && xdotool type --delay 20 "6"
 xdotool key Tab && xdotool type --delay 20 "45"
-x11_click_client 16 136 169 33    # Option1, Normal
-x11_click_client 16 280 41 18     # Option4, No
-x11_click_client 8 312 121 33     # Command1, Draw
+x11_click Form1.Option1    # Normal
+x11_click Form1.Option4    # No
+x11_click Form1.Command1   # Draw
 sleep 0.5
 import -window "$x11_window" "$output"
 echo "Saved $output"

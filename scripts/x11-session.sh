@@ -1,5 +1,8 @@
-# Shared by the end-to-end test and the screenshot script: starts Xvfb and the real program
-# on it, and cleans both up on exit. Source it; it defines functions only.
+# Shared by the end-to-end tests, the benchmarks and the screenshot script: starts Xvfb and the
+# real program on it, clicks its controls by their design names, and cleans up on exit. Source
+# it; it defines functions only.
+
+source "$(dirname "${BASH_SOURCE[0]}")/design-positions.sh"
 
 x11_pids=()
 x11_tmp=""
@@ -74,10 +77,20 @@ x11_focus_main() {
     fi
 }
 
-# Clicks the centre of a rectangle given in the client area's logical pixels.
-x11_click_client() {
-    local x=$1 y=$2 width=$3 height=$4
-    local menu_height=$(( $(xdotool getwindowgeometry --shell "$x11_window" | sed -n 's/^HEIGHT=//p') - 391 ))
-    xdotool mousemove --window "$x11_window" $((x + width / 2)) $((menu_height + y + height / 2)) \
-        click 1
+# The height of the main window's menu bar: what the window holds above its client area.
+x11_menu_bar_height() {
+    local height
+    height=$(xdotool getwindowgeometry --shell "$x11_window" | sed -n 's/^HEIGHT=//p')
+    echo $((height - design_main_client_height_twips / design_twips_per_pixel))
+}
+
+# Clicks the centre of a control by its design name, "Form1.Command1", in the window given (the
+# main window by default).
+x11_click() {
+    local control=$1 window=${2:-$x11_window} x y
+    read -r x y < <(design_centre "$control") || return 1
+    if [[ $control == Form1.* ]]; then
+        y=$((y + $(x11_menu_bar_height)))
+    fi
+    xdotool mousemove --window "$window" "$x" "$y" click 1
 }

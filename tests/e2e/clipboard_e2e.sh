@@ -15,19 +15,13 @@ x11_start_brelvane "$program"
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-# Client-area rectangles of the design, in logical pixels.
-option4=(24 280 41 18)
-command1=(8 312 121 33)
-command3=(8 352 193 33)
-text1=(136 8 65 26)
-
 # Focus starts in the Number of Games box.
 xdotool type --delay 30 "5"
 xdotool key Tab && xdotool type --delay 30 "6"
 xdotool key Tab && xdotool type --delay 30 "45"
-x11_click_client "${option4[@]}"
-x11_click_client "${command1[@]}"
-x11_click_client "${command3[@]}"
+x11_click Form1.Option4
+x11_click Form1.Command1
+x11_click Form1.Command3
 sleep 0.3
 
 clip="$x11_tmp/clipboard"
@@ -55,10 +49,10 @@ done <"$clip"
 
 # Twenty games are drawn as fifteen, but the copy takes the box as typed: it clears the
 # clipboard and places nothing.
-x11_click_client "${text1[@]}"
+x11_click Form1.Text1
 xdotool key ctrl+a && xdotool type --delay 30 "20"
-x11_click_client "${command1[@]}"
-x11_click_client "${command3[@]}"
+x11_click Form1.Command1
+x11_click Form1.Command3
 sleep 0.3
 if after=$(xclip -selection clipboard -o 2>/dev/null) && [[ -n $after ]]; then
     fail "the clipboard should be empty, it holds '$after'"

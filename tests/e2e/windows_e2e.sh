@@ -27,14 +27,8 @@ gone() {
     return 1
 }
 
-# Clicks the centre of a rectangle of a window's client area, in logical pixels.
-click_in() {
-    local window=$1 x=$2 y=$3 width=$4 height=$5
-    xdotool mousemove --window "$window" $((x + width / 2)) $((y + height / 2)) click 1
-}
-
 check_information_window() {
-    local key=$1 caption=$2 button=("${@:3}")
+    local key=$1 caption=$2 button=$3
     x11_focus_main
     xdotool key "$key"
     local window
@@ -44,29 +38,28 @@ check_information_window() {
     xdotool key Escape
     sleep 0.2
     xdotool search --onlyvisible --name "^$caption\$" >/dev/null || fail "Esc closed $caption"
-    click_in "$window" "${button[@]}"
+    x11_click "$button" "$window"
     gone "$caption" || fail "$caption did not close through its button"
     echo "ok: $key opened and closed $caption"
 }
 
-check_information_window F1 "Quick Help" 208 376 257 25
-check_information_window F2 "About" 152 224 65 33
-check_information_window F5 "Disclaimer" 136 160 89 25
+check_information_window F1 "Quick Help" Form8.Command1
+check_information_window F2 "About" Form3.Command2
+check_information_window F5 "Disclaimer" Form5.Command1
 
 # The calculator is a command on the menu bar itself.
 x11_focus_main
-menu_bar_height=$(( $(xdotool getwindowgeometry --shell "$x11_window" | sed -n 's/^HEIGHT=//p') - 391 ))
-xdotool mousemove --window "$x11_window" 200 $((menu_bar_height / 2)) click 1
+xdotool mousemove --window "$x11_window" 200 $(($(x11_menu_bar_height) / 2)) click 1
 calculator=$(x11_wait_window "Probability Calculator") || fail "the calculator did not open"
 [[ -n $calculator ]] || fail "the calculator did not open"
 
 # Replace k and n, calculate, then select the result and copy it.
-click_in "$calculator" 248 16 25 29      # Text1
+x11_click Form6.Text1 "$calculator"
 xdotool key ctrl+a && xdotool type --delay 30 "6"
-click_in "$calculator" 240 48 25 29      # Text2
+x11_click Form6.Text2 "$calculator"
 xdotool key ctrl+a && xdotool type --delay 30 "49"
-click_in "$calculator" 8 88 105 25       # Command1, Calculate
-click_in "$calculator" 232 88 209 31     # Text3
+x11_click Form6.Command1 "$calculator"   # Calculate
+x11_click Form6.Text3 "$calculator"
 xdotool key ctrl+a ctrl+c
 sleep 0.3
 result=$(xclip -selection clipboard -o) || fail "nothing copied from the result box"

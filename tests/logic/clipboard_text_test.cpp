@@ -11,7 +11,7 @@ ResultRows FilledRows()
 {
     ResultRows rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i] = " " + std::to_string(i + 1) + ", 20, 30";
+        rows[i] = std::string(" ").append(std::to_string(i + 1)).append(", 20, 30");
     }
     return rows;
 }

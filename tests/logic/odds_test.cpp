@@ -21,10 +21,11 @@ TEST(OddsText, GivesTheExactBinomialForEveryWholePair)
 {
     for (int k = 3; k <= 12; ++k) {
         for (int n = k; n <= 80; ++n) {
-            const std::string expected = " " +
-                                         std::to_string(Binomial(static_cast<std::uint64_t>(n),
-                                                                 static_cast<std::uint64_t>(k))) +
-                                         " to one";
+            const std::string expected =
+                std::string(" ")
+                    .append(std::to_string(
+                        Binomial(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(k))))
+                    .append(" to one");
             EXPECT_EQ(OddsText(k, n), expected) << "k " << k << ", n " << n;
         }
     }
