@@ -11,6 +11,7 @@ declare -gA design_twips=(
     [Form1.Option3]="360 3840 735 270"
     [Form1.Option4]="360 4200 615 270"
     [Form1.Text19]="1680 3840 975 390"
+    [Form1.Text4]="3480 360 3615 330"
     [Form1.Command1]="120 4680 1815 495"
     [Form1.Command2]="2040 4680 975 495"
     [Form1.Command3]="120 5280 2895 495"

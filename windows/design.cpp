@@ -1,10 +1,10 @@
 #include "design.h"
 
+#include "text_box.h"
+
 #include <QLabel>
-#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <limits>
 
 namespace brelvane::design {
 
@@ -33,7 +33,7 @@ QFont dialogFont()
 void setForeColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
-    const bool textBox = qobject_cast<QLineEdit *>(widget) != nullptr;
+    const bool textBox = qobject_cast<TextBox *>(widget) != nullptr;
     palette.setColor(textBox ? QPalette::Text : QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
@@ -42,7 +42,7 @@ void setForeColour(QWidget *widget, const QColor &colour)
 void setBackColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
-    const bool textBox = qobject_cast<QLineEdit *>(widget) != nullptr;
+    const bool textBox = qobject_cast<TextBox *>(widget) != nullptr;
     palette.setColor(textBox ? QPalette::Base : QPalette::Window, colour);
     if (!textBox) {
         palette.setColor(QPalette::Button, colour);
@@ -71,18 +71,9 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
     return button;
 }
 
-QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry)
+TextBox *textBox(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *const box = placed(new QLineEdit(parent), name, geometry);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    return box;
-}
-
-void clearText(QLineEdit *box)
-{
-    // setText rather than clear(): clear() records every removed character for undo, which
-    // takes long for a box holding megabytes.
-    box->setText(QString());
+    return placed(new TextBox(parent), name, geometry);
 }
 
 } // namespace brelvane::design

@@ -7,8 +7,11 @@
 
 class QColor;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+
+namespace brelvane {
+class TextBox;
+}
 
 namespace brelvane::design {
 
@@ -69,10 +72,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, const Q
 // A command button that is neither a default nor a cancel button.
 QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption,
                            const QRect &geometry);
-// A single-line text box without QLineEdit's default length limit of 32767 characters.
-QLineEdit *textBox(QWidget *parent, const char *name, const QRect &geometry);
-
-// Empties a box at once, however much it holds.
-void clearText(QLineEdit *box);
+// A single-line text box without a length limit, quick whatever it holds.
+TextBox *textBox(QWidget *parent, const char *name, const QRect &geometry);
 
 } // namespace brelvane::design

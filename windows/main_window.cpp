@@ -12,12 +12,12 @@
 #include "option_button.h"
 #include "platform/runtime.h"
 #include "quick_help_window.h"
+#include "text_box.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -63,10 +63,10 @@ QLabel *inputLabel(QWidget *parent, const char *name, const QString &caption, co
     return label;
 }
 
-QLineEdit *inputBox(QWidget *parent, const char *name, const QRect &geometry,
-                    const QString &accessibleName)
+TextBox *inputBox(QWidget *parent, const char *name, const QRect &geometry,
+                  const QString &accessibleName)
 {
-    QLineEdit *const box = design::textBox(parent, name, geometry);
+    TextBox *const box = design::textBox(parent, name, geometry);
     box->setFont(inputFont());
     // What a screen reader speaks for the box, whose caption is a separate label.
     box->setAccessibleName(accessibleName);
@@ -251,7 +251,7 @@ void MainWindow::buildResults(QWidget *client)
         const int n = static_cast<int>(i) + 1;
         const int top = RowTop + RowPitch * (n - 1);
         const QByteArray name = QByteArray("Text") + QByteArray::number(n + 3);
-        QLineEdit *const row =
+        TextBox *const row =
             design::textBox(client, name.constData(), twips(RowLeft, top, RowWidth, RowHeight));
         row->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         design::setBackColour(row, colours::White);
@@ -266,7 +266,7 @@ void MainWindow::buildResults(QWidget *client)
 
     // The design's spare box for the listing's scratch text; the listing keeps its own, so the
     // box stays hidden and empty.
-    QLineEdit *const spare = design::textBox(client, "Text20", twips(7200, 5520, 150, 225));
+    TextBox *const spare = design::textBox(client, "Text20", twips(7200, 5520, 150, 225));
     spare->setFont(hintFont());
     spare->setVisible(false);
 
@@ -360,13 +360,13 @@ void MainWindow::draw()
 void MainWindow::clear()
 {
     runTime_.Beep();
-    for (QLineEdit *const box : {gamesBox_, picksBox_, totalBox_}) {
-        design::clearText(box);
+    for (TextBox *const box : {gamesBox_, picksBox_, totalBox_}) {
+        box->setText({});
     }
-    for (QLineEdit *const row : rowBoxes_) {
-        design::clearText(row);
+    for (TextBox *const row : rowBoxes_) {
+        row->setText({});
     }
-    design::clearText(favouriteBox_);
+    favouriteBox_->setText({});
 }
 
 void MainWindow::copyToClipboard()

@@ -7,13 +7,13 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace brelvane {
 
 class OptionButton;
 class RunTime;
+class TextBox;
 
 // The main window: the inputs of a Draw, the fifteen result rows, Draw, Clear and Copy to
 // Clipboard, and the menu bar. It computes nothing itself: it reads its controls into the
@@ -45,19 +45,19 @@ class MainWindow final : public QMainWindow
     DrawRequest readRequest() const;
 
     RunTime &runTime_;
-    QLineEdit *gamesBox_ = nullptr;
-    QLineEdit *picksBox_ = nullptr;
-    QLineEdit *totalBox_ = nullptr;
+    TextBox *gamesBox_ = nullptr;
+    TextBox *picksBox_ = nullptr;
+    TextBox *totalBox_ = nullptr;
     OptionButton *normalOption_ = nullptr;
     OptionButton *bonusOption_ = nullptr;
     OptionButton *favouriteYes_ = nullptr;
     OptionButton *favouriteNo_ = nullptr;
-    QLineEdit *favouriteBox_ = nullptr;
+    TextBox *favouriteBox_ = nullptr;
     QLabel *favouriteLabel_ = nullptr;
     QPushButton *drawButton_ = nullptr;
     QPushButton *clearButton_ = nullptr;
     QPushButton *copyButton_ = nullptr;
-    std::array<QLineEdit *, ResultRowCount> rowBoxes_{};
+    std::array<TextBox *, ResultRowCount> rowBoxes_{};
     QAction *inOrderDrawn_ = nullptr;
     QAction *lowestToHighest_ = nullptr;
 };

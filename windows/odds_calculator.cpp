@@ -5,9 +5,9 @@
 #include "design.h"
 #include "logic/odds.h"
 #include "platform/runtime.h"
+#include "text_box.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace brelvane {
@@ -27,10 +27,10 @@ const DesignDialog::Design CalculatorDesign{
     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
 };
 
-QLineEdit *entryBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                    const QString &accessibleName)
+TextBox *entryBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                  const QString &accessibleName)
 {
-    QLineEdit *const box = design::textBox(parent, name, geometry);
+    TextBox *const box = design::textBox(parent, name, geometry);
     box->setFont(design::font(design::ComicSansMS, EntryPoints, true));
     box->setText(text);
     box->setAccessibleName(accessibleName);
@@ -104,8 +104,8 @@ void OddsCalculator::calculate()
 
 void OddsCalculator::clear()
 {
-    for (QLineEdit *const box : {winningNumbersBox_, possibleNumbersBox_, oddsBox_}) {
-        design::clearText(box);
+    for (TextBox *const box : {winningNumbersBox_, possibleNumbersBox_, oddsBox_}) {
+        box->setText({});
     }
 }
 

@@ -2,11 +2,10 @@
 
 #include "design_dialog.h"
 
-class QLineEdit;
-
 namespace brelvane {
 
 class RunTime;
+class TextBox;
 
 // The Probability Calculator: the odds of k winning numbers from n, written as "... to one".
 class OddsCalculator final : public DesignDialog
@@ -20,9 +19,9 @@ class OddsCalculator final : public DesignDialog
     void clear();
 
     RunTime &runTime_;
-    QLineEdit *winningNumbersBox_ = nullptr;  // k
-    QLineEdit *possibleNumbersBox_ = nullptr; // n
-    QLineEdit *oddsBox_ = nullptr;
+    TextBox *winningNumbersBox_ = nullptr;  // k
+    TextBox *possibleNumbersBox_ = nullptr; // n
+    TextBox *oddsBox_ = nullptr;
 };
 
 } // namespace brelvane

@@ -1,5 +1,5 @@
 #include "logic/number_text.h"
-#include "support/time_budget.h"
+#include "support/same_run_timing.h"
 
 #include <algorithm>
 #include <chrono>
@@ -65,18 +65,36 @@ INSTANTIATE_TEST_SUITE_P(
                     std::numeric_limits<double>::max()}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(LeadingValue, ReadsMegabytesInLinearTime)
+TEST(LeadingValue, ReadsMegabytes)
 {
     const std::size_t megabyte = 1 << 20;
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(LeadingValue(std::string(megabyte, '0') + "7"), 7);
     EXPECT_EQ(LeadingValue("0." + std::string(megabyte, '0') + "7"), 0);
     EXPECT_EQ(LeadingValue(std::string(megabyte, '8')), Infinity);
     EXPECT_EQ(LeadingValue("12" + std::string(megabyte, 'x')), 12);
     EXPECT_EQ(LeadingValue(std::string(megabyte, ' ') + "5"), 5);
     EXPECT_EQ(LeadingValue("2." + std::string(megabyte, '5')), 2.5555555555555554);
-    const auto elapsed = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(elapsed, std::chrono::seconds(1) * testing::TimeBudgetFactor);
+}
+
+// Four times the text takes about four times as long, never sixteen: timed against itself in
+// the same run, fastest of several runs, so a busy machine cannot fail it.
+TEST(LeadingValue, ReadsInLinearTime)
+{
+    const auto readAll = [](std::size_t length) {
+        const std::string zeros = std::string(length, '0') + "7";
+        const std::string fraction = "2." + std::string(length, '5');
+        const std::string eights(length, '8');
+        const std::string blanks = std::string(length, ' ') + "5";
+        return testing::fastestRun(5, [&] {
+            volatile double sink = LeadingValue(zeros) + LeadingValue(fraction) +
+                                   LeadingValue(eights) + LeadingValue(blanks);
+            (void)sink;
+        });
+    };
+    const auto oneMegabyte = readAll(1 << 20);
+    const auto fourMegabytes = readAll(4 << 20);
+    EXPECT_LT(fourMegabytes, 8 * oneMegabyte)
+        << "1 MB: " << oneMegabyte.count() << " ns, 4 MB: " << fourMegabytes.count() << " ns";
 }
 
 struct TextCase

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "windows/text_box.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -15,7 +16,7 @@ inline QString caption(const QWidget *widget)
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         return label->text();
     }
-    if (const auto *box = qobject_cast<const QLineEdit *>(widget)) {
+    if (const auto *box = qobject_cast<const brelvane::TextBox *>(widget)) {
         return box->text();
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
@@ -65,9 +66,6 @@ inline void checkDesignRow(const QWidget *window)
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bold);
     QVERIFY(!widget->font().italic());
-    if (const auto *box = qobject_cast<const QLineEdit *>(widget)) {
-        QVERIFY2(box->maxLength() > 1 << 30, "no length limit");
-    }
     if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
         QVERIFY(!button->autoDefault());
         QVERIFY(!button->isDefault());

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "windows/text_box.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
 #include <QtTest>
 #include <memory>
 
@@ -44,7 +45,7 @@ template <typename Window> class WindowFixture
         return child<Control>(QString::fromLatin1(name));
     }
 
-    QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
+    brelvane::TextBox *box(const char *name) const { return child<brelvane::TextBox>(name); }
 
     void click(const QString &name) const
     {

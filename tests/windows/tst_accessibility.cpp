@@ -2,15 +2,16 @@
 #include "support/recording_runtime.h"
 #include "support/windows_by_name.h"
 #include "windows/design.h"
+#include "windows/text_box.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using brelvane::TextBox;
 using brelvane::testing::RecordingRunTime;
 
 namespace {
@@ -114,7 +115,7 @@ void TestAccessibility::resultRowsAreNamedAndReadable()
     brelvane::MainWindow window(runTime);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *const row = window.findChild<QLineEdit *>(u"Text5"_s);
+    auto *const row = window.findChild<TextBox *>(u"Text5"_s);
     row->setText(u" 1, 2, 3"_s);
     QAccessibleInterface *const accessible = QAccessible::queryAccessibleInterface(row);
     QCOMPARE(accessible->text(QAccessible::Name), u"Result row 2"_s);
@@ -122,7 +123,7 @@ void TestAccessibility::resultRowsAreNamedAndReadable()
 
     brelvane::OddsCalculator calculator(runTime);
     QAccessibleInterface *const odds =
-        QAccessible::queryAccessibleInterface(calculator.findChild<QLineEdit *>(u"Text3"_s));
+        QAccessible::queryAccessibleInterface(calculator.findChild<TextBox *>(u"Text3"_s));
     QCOMPARE(odds->text(QAccessible::Name), u"Odds"_s);
     QCOMPARE(odds->text(QAccessible::Value), u"  7059052 to one"_s);
 }

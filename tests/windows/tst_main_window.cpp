@@ -1,17 +1,16 @@
 #include "support/design_checks.h"
 #include "support/quiet_offscreen.h"
 #include "support/recording_runtime.h"
+#include "support/same_run_timing.h"
 #include "support/scripted_random.h"
-#include "support/time_budget.h"
 #include "support/window_fixture.h"
 #include "windows/design.h"
 #include "windows/main_window.h"
+#include "windows/text_box.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 
 using namespace Qt::StringLiterals;
 using brelvane::MainWindow;
+using brelvane::TextBox;
 using brelvane::design::twips;
 using brelvane::testing::addDesignRow;
 using brelvane::testing::RecordingRunTime;
@@ -59,11 +59,12 @@ class TestMainWindow : public QObject
     void copyFromTheMenuItemIsTheSameCommand();
     void enterAndEscapePressNoButton();
     void exitEndsTheProgram();
-    void answersAtOnceWithAMegabyteInEveryBox();
+    void commandsAreUnhinderedByAMegabyteInEveryBox();
+    void answersAsFastWithAMegabyteInEachInputBox();
 
   private:
-    QLineEdit *box(const char *name) const { return fixture.box(name); }
-    QLineEdit *row(int n) const { return fixture.child<QLineEdit>(u"Text%1"_s.arg(n + 3)); }
+    TextBox *box(const char *name) const { return fixture.box(name); }
+    TextBox *row(int n) const { return fixture.child<TextBox>(u"Text%1"_s.arg(n + 3)); }
     QAction *item(const char *name) const { return fixture.child<QAction>(name); }
     void click(const QString &name) const { fixture.click(name); }
     void fillValidInputs() const;
@@ -451,7 +452,7 @@ void TestMainWindow::clearBeepsAndEmptiesTheBoxesOnly()
     click(u"Command2"_s);
     QCOMPARE(runTime.beeps, 3);
     for (int number = 1; number <= 19; ++number) {
-        QCOMPARE(fixture.child<QLineEdit>(u"Text%1"_s.arg(number))->text(), QString());
+        QCOMPARE(fixture.child<TextBox>(u"Text%1"_s.arg(number))->text(), QString());
     }
     QVERIFY(fixture.child<QRadioButton>("Option2")->isChecked());
     QVERIFY(fixture.child<QRadioButton>("Option3")->isChecked());
@@ -534,27 +535,37 @@ void TestMainWindow::exitEndsTheProgram()
     QCOMPARE(runTime.endings, 1);
 }
 
-void TestMainWindow::answersAtOnceWithAMegabyteInEveryBox()
+// Megabytes in the boxes change neither the results nor the work of a command: each box lays
+// out only what it shows, the commands read no more than the leading numbers, and Clear keeps
+// no megabyte to undo.
+void TestMainWindow::commandsAreUnhinderedByAMegabyteInEveryBox()
 {
     const QString digits(1 << 20, u'9');
     const QString fiveThenLetters = u"5"_s + QString(1 << 20, u'x');
-    for (const QString &text : {digits, fiveThenLetters}) {
+    const auto everyBox = [this] {
+        QList<TextBox *> boxes;
         for (int number = 1; number <= 19; ++number) {
-            fixture.child<QLineEdit>(u"Text%1"_s.arg(number))->setText(text);
+            boxes << fixture.child<TextBox>(u"Text%1"_s.arg(number));
+        }
+        return boxes;
+    };
+    for (const QString &text : {digits, fiveThenLetters}) {
+        for (TextBox *const box : everyBox()) {
+            box->setText(text);
         }
         click(u"Option3"_s);
-        // Laying out and painting the pasted text is the paste's own work, not the commands'.
-        QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
         click(u"Command1"_s);
         click(u"Command3"_s);
-        QVERIFY2(timer.elapsed() < brelvane::testing::InstantMs,
-                 qPrintable(QString::number(timer.elapsed())));
-        timer.restart();
+        fixture.window().grab();
+        for (const TextBox *const box : everyBox()) {
+            const auto [start, end] = box->laidOutRange();
+            QVERIFY2(end - start < 20000, qPrintable(box->objectName()));
+        }
         click(u"Command2"_s);
-        QVERIFY2(timer.elapsed() < brelvane::testing::InstantMs,
-                 qPrintable(QString::number(timer.elapsed())));
+        for (const TextBox *const box : everyBox()) {
+            QVERIFY(box->text().isEmpty());
+            QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
+        }
     }
     // Hundreds of nines read as infinity: nothing drawn, nothing copied. A 5 followed by
     // letters reads as 5 in every box: five games of five from five.
@@ -564,6 +575,37 @@ void TestMainWindow::answersAtOnceWithAMegabyteInEveryBox()
     QCOMPARE(runTime.clipboard.at(2).count(u'\r'), 5);
     QVERIFY(runTime.clipboard.at(2).startsWith("Game  1:    "_L1));
     QCOMPARE(runTime.beeps, 4);
+}
+
+// Moving into a box, then Draw, Copy and Clear, with the window repainted between them, take
+// hardly longer with a megabyte in each input box than with the boxes empty, timed in the same
+// run.
+void TestMainWindow::answersAsFastWithAMegabyteInEachInputBox()
+{
+    click(u"Option3"_s);
+    const auto commandsWith = [this](const QString &text) {
+        return brelvane::testing::fastestRun(
+            5,
+            [&] {
+                for (const char *name : {"Text1", "Text2", "Text3", "Text19"}) {
+                    box(name)->setText(text);
+                }
+                QCoreApplication::processEvents();
+            },
+            [this] {
+                QTest::mouseClick(box("Text2"), Qt::LeftButton);
+                click(u"Command1"_s);
+                click(u"Command3"_s);
+                fixture.window().grab();
+                click(u"Command2"_s);
+                QCoreApplication::processEvents();
+            });
+    };
+    const auto empty = commandsWith({});
+    const auto megabytes = commandsWith(u"5"_s + QString(1 << 20, u'x'));
+    QVERIFY2(megabytes < 3 * empty + std::chrono::milliseconds(50),
+             qPrintable(u"empty %1 ms, megabytes %2 ms"_s.arg(empty.count() / 1e6)
+                            .arg(megabytes.count() / 1e6)));
 }
 
 QTEST_MAIN(TestMainWindow)

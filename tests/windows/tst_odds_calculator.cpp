@@ -1,18 +1,19 @@
 #include "support/design_checks.h"
 #include "support/quiet_offscreen.h"
 #include "support/recording_runtime.h"
-#include "support/time_budget.h"
+#include "support/same_run_timing.h"
 #include "support/window_fixture.h"
 #include "windows/design.h"
 #include "windows/odds_calculator.h"
+#include "windows/text_box.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 using brelvane::OddsCalculator;
+using brelvane::TextBox;
 using brelvane::design::twips;
 using brelvane::testing::RecordingRunTime;
 
@@ -36,7 +37,7 @@ class TestOddsCalculator : public QObject
     void answersAtOnceWithMegabytesInTheBoxes();
 
   private:
-    QLineEdit *box(const char *name) const { return fixture.box(name); }
+    TextBox *box(const char *name) const { return fixture.box(name); }
     void click(const char *name) const { fixture.click(name); }
 
     RecordingRunTime runTime;
@@ -85,7 +86,7 @@ void TestOddsCalculator::shouldHaveDefaultWindow()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
 
-    QLineEdit *const result = box("Text3");
+    TextBox *const result = box("Text3");
     QVERIFY(result->isReadOnly());
     QCOMPARE(result->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(result->focusPolicy(), Qt::ClickFocus);
@@ -195,20 +196,41 @@ void TestOddsCalculator::keysPressNoButtonAndTheResultCannotBeTyped()
     QCOMPARE(box("Text3")->text(), u"  7059052 to one"_s);
 }
 
+// Megabytes in the entry boxes give the same refusals and take hardly longer than empty boxes,
+// timed in the same run; the boxes lay out only what they show.
 void TestOddsCalculator::answersAtOnceWithMegabytesInTheBoxes()
 {
     const QString megabyte(1 << 20, u'7');
+    const auto calculateAndClearWith = [this](const QString &k, const QString &n) {
+        return brelvane::testing::fastestRun(
+            5,
+            [&] {
+                box("Text1")->setText(k);
+                box("Text2")->setText(n);
+                QCoreApplication::processEvents();
+            },
+            [this] {
+                click("Command1");
+                fixture.window().grab();
+                click("Command2");
+                QCoreApplication::processEvents();
+            });
+    };
     box("Text1")->setText(megabyte);
     box("Text2")->setText(u"3.5"_s + megabyte);
-    // The commands are timed through the buttons' own click, without the focus change of a
-    // mouse press: Qt's repaint of a box that lost the focus with a megabyte in it is the
-    // toolkit's work, not the commands'.
-    QElapsedTimer timer;
-    timer.start();
-    fixture.child<QPushButton>("Command1")->click();
-    fixture.child<QPushButton>("Command2")->click();
-    QVERIFY2(timer.elapsed() < brelvane::testing::InstantMs,
-             qPrintable(QString::number(timer.elapsed())));
+    click("Command1");
+    QCOMPARE(runTime.beeps, 0);
+    QCOMPARE(box("Text3")->text(), u"  7059052 to one"_s);
+    for (const char *name : {"Text1", "Text2"}) {
+        const auto [start, end] = box(name)->laidOutRange();
+        QVERIFY2(end - start < 20000, name);
+    }
+
+    const auto empty = calculateAndClearWith({}, {});
+    const auto megabytes = calculateAndClearWith(megabyte, u"3.5"_s + megabyte);
+    QVERIFY2(megabytes < 3 * empty + std::chrono::milliseconds(50),
+             qPrintable(u"empty %1 ms, megabytes %2 ms"_s.arg(empty.count() / 1e6)
+                            .arg(megabytes.count() / 1e6)));
     QCOMPARE(runTime.beeps, 0);
     QCOMPARE(box("Text3")->text(), QString());
 }
