@@ -6,7 +6,6 @@
 PREFIX ?= /usr/local
 DESTDIR ?=
 FUZZ_SECONDS ?= 60
-FUZZERS = leading_value number_text draw odds_clipboard
 
 all: build
 
@@ -54,17 +53,13 @@ test-fuzz: deps
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
-	for fuzzer in $(FUZZERS); do \
-		mkdir -p build/fuzz/fuzz/corpus/$$fuzzer && \
-		build/fuzz/fuzz/$${fuzzer}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-			-artifact_prefix=build/fuzz/ build/fuzz/fuzz/corpus/$$fuzzer fuzz/corpus/$$fuzzer \
-			|| exit 1; \
-	done
+	bash scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	./build/release/bench/brelvane_bench
 	./build/release/bench/brelvane_window_bench 2>/dev/null
 	bash bench/startup/startup.sh build/release
+	bash bench/responsiveness/responsiveness.sh build/release/app/brelvane
 
 screenshot: deps
 	cmake --preset release

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double value = brelvane::LeadingValue(text);
     FUZZ_CHECK(!std::isnan(value));
 
-    if (IsPlainDecimal(text) && size < 4096) {
+    if (IsPlainDecimal(text)) {
         // glibc's strtod rounds correctly and reads this syntax the same way in the C locale.
         const std::string copy(text);
         double expected = std::strtod(copy.c_str(), nullptr);

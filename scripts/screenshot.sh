@@ -16,6 +16,6 @@ xdotool key Tab && xdotool type --delay 20 "45"
 x11_click Form1.Option1    # Normal
 x11_click Form1.Option4    # No
 x11_click Form1.Command1   # Draw
-sleep 0.5
+x11_wait_idle
 import -window "$x11_window" "$output"
 echo "Saved $output"

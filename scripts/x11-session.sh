@@ -77,6 +77,12 @@ x11_focus_main() {
     fi
 }
 
+# Waits until the program has handled everything sent to it so far and the work that set off,
+# asking it as a window manager does (x11_ping.py). Fails after TIMEOUT seconds (30).
+x11_wait_idle() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/x11_ping.py" "${1:-$x11_window}" "${2:-30}"
+}
+
 # The height of the main window's menu bar: what the window holds above its client area.
 x11_menu_bar_height() {
     local height

@@ -20,18 +20,15 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-ANSWER_TIMEOUT_S = 600
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
+from x11_ping import Pinger  # noqa: E402
+
 # A program that never settles (a box repainting for longer than its cursor blinks) is given up
 # on after this long, and the time shown as at least this.
 SETTLE_LIMIT_S = 60
-# Qt answers a ping as soon as it reads it, before it delivers the input events read with it;
-# the program is idle once a few pings in a row come back this fast: the action, and the
-# repaints and other work it posted, are done.
-IDLE_ANSWER_S = 0.02
-IDLE_ANSWERS = 3
 
 
 def design_positions(path):
@@ -52,14 +49,10 @@ class Session:
         self.pid = pid
         self.display = display.Display()
         self.root = self.display.screen().root
-        # Qt answers a ping to the root window for clients that watch its structure.
-        self.root.change_attributes(event_mask=X.StructureNotifyMask)
-        self.wm_protocols = self.display.intern_atom("WM_PROTOCOLS")
-        self.ping_atom = self.display.intern_atom("_NET_WM_PING")
         self.positions = positions
         self.main_client_height = main_client_height_twips // 15
-        self.stamp = 1
         self.main = self.find_window("Brelvane")
+        self.pinger = Pinger(self.display, self.main)
 
     def find_window(self, caption, timeout=20):
         deadline = time.monotonic() + timeout
@@ -71,31 +64,9 @@ class Session:
             time.sleep(0.05)
         raise RuntimeError(f"no window named {caption}")
 
-    def answered(self):
-        """Waits until the program has handled the events sent to it so far: a ping answered."""
-        self.stamp += 1
-        message = protocol.event.ClientMessage(
-            window=self.main, client_type=self.wm_protocols,
-            data=(32, [self.ping_atom, self.stamp, self.main.id, 0, 0]))
-        self.main.send_event(message, event_mask=0)
-        self.display.flush()
-        deadline = time.monotonic() + ANSWER_TIMEOUT_S
-        while time.monotonic() < deadline:
-            event = self.display.next_event()
-            if (event.type == X.ClientMessage and event.client_type == self.wm_protocols
-                    and event.data[1][0] == self.ping_atom and event.data[1][1] == self.stamp):
-                return
-        raise RuntimeError("the program did not answer")
-
     def settled(self):
-        """Waits until the program is idle: an action's events are handled, and the repaints
-        and other work they posted are done, when pings come back at once."""
-        quick = 0
-        deadline = time.perf_counter() + SETTLE_LIMIT_S
-        while quick < IDLE_ANSWERS and time.perf_counter() < deadline:
-            asked = time.perf_counter()
-            self.answered()
-            quick = quick + 1 if time.perf_counter() - asked < IDLE_ANSWER_S else 0
+        """Waits until the program is idle, or gives up after SETTLE_LIMIT_S."""
+        self.pinger.settled(SETTLE_LIMIT_S)
 
     def cpu_seconds(self):
         with open(f"/proc/{self.pid}/stat", encoding="ascii") as stat:

@@ -22,7 +22,7 @@ xdotool key Tab && xdotool type --delay 30 "45"
 x11_click Form1.Option4
 x11_click Form1.Command1
 x11_click Form1.Command3
-sleep 0.3
+x11_wait_idle || fail "the program did not answer after Copy"
 
 clip="$x11_tmp/clipboard"
 xclip -selection clipboard -o >"$clip" || fail "nothing on the clipboard after Copy"
@@ -53,7 +53,7 @@ x11_click Form1.Text1
 xdotool key ctrl+a && xdotool type --delay 30 "20"
 x11_click Form1.Command1
 x11_click Form1.Command3
-sleep 0.3
+x11_wait_idle || fail "the program did not answer after Copy"
 if after=$(xclip -selection clipboard -o 2>/dev/null) && [[ -n $after ]]; then
     fail "the clipboard should be empty, it holds '$after'"
 fi

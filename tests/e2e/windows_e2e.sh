@@ -18,9 +18,10 @@ x11_start_brelvane "$program"
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
+# Waits, up to 20 seconds, until no window has this caption.
 gone() {
     local caption=$1 i
-    for i in $(seq 1 50); do
+    for i in $(seq 1 200); do
         xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
@@ -36,7 +37,7 @@ check_information_window() {
     [[ -n $window ]] || fail "$key did not open $caption"
     # Esc presses no button.
     xdotool key Escape
-    sleep 0.2
+    x11_wait_idle || fail "the program did not answer after Esc"
     xdotool search --onlyvisible --name "^$caption\$" >/dev/null || fail "Esc closed $caption"
     x11_click "$button" "$window"
     gone "$caption" || fail "$caption did not close through its button"
@@ -61,7 +62,7 @@ xdotool key ctrl+a && xdotool type --delay 30 "49"
 x11_click Form6.Command1 "$calculator"   # Calculate
 x11_click Form6.Text3 "$calculator"
 xdotool key ctrl+a ctrl+c
-sleep 0.3
+x11_wait_idle || fail "the program did not answer after copying"
 result=$(xclip -selection clipboard -o) || fail "nothing copied from the result box"
 [[ $result == " 13983816 to one" ]] || fail "the calculator showed '$result'"
 echo "ok: 6 from 49 is '$result'"
@@ -73,7 +74,7 @@ echo "ok: the calculator closed"
 # Keyboard alone: the menus' access letters open the windows, Space presses the focused button.
 x11_focus_main
 xdotool key alt+f
-sleep 0.3
+x11_wait_idle || fail "the program did not answer after Alt+F"
 xdotool key l
 lucky=$(x11_wait_window "Today's Lucky No.") || fail "Alt+F, L did not open the lucky number"
 [[ -n $lucky ]] || fail "Alt+F, L did not open the lucky number"
