@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "windows/design.h"
+#include "windows/look.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -30,7 +30,7 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Brelvane"));
     QApplication::setDesktopFileName(QStringLiteral("io.brelvane.Brelvane"));
-    design::installFontSubstitutes();
+    design::installLook();
 }
 
 Program::Program()

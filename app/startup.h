@@ -9,7 +9,7 @@ namespace brelvane {
 // and exits with a failure instead, so a user sees no crash dump. Call before the application.
 void installMessageHandler();
 
-// The application-wide settings of the program: names and font substitutes. (Each window sets
+// The application-wide settings of the program: its names and its own look. (Each window sets
 // the icon itself; setting it application-wide too would paint it twice at the start.) Call once
 // the application object exists.
 void prepareApplication();

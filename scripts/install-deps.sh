@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev valgrind
     fonts-comic-neue fonts-liberation2 fonts-dejavu-core
+    adwaita-qt6 qt6ct
     xvfb xdotool xclip xauth x11-utils imagemagick openbox wmctrl python3-xlib
     desktop-file-utils appstream
     locales

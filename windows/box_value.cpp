@@ -3,33 +3,26 @@
 #include "logic/number_text.h"
 #include "text_box.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace brelvane {
 
 QStringView leadingNumberText(QStringView text)
 {
-    qsizetype end = 0;
-    const auto at = [&](char16_t c) { return end < text.size() && text[end] == c; };
-    const auto atDigit = [&] {
-        return end < text.size() && text[end] >= u'0' && text[end] <= u'9';
-    };
-    while (at(u' ') || at(u'\t')) {
-        ++end;
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    const char16_t *position =
+        std::find_if_not(begin, end, [](char16_t c) { return c == u' ' || c == u'\t'; });
+    if (position != end && (*position == u'+' || *position == u'-')) {
+        ++position;
     }
-    if (at(u'+') || at(u'-')) {
-        ++end;
+    position = std::find_if_not(position, end, isDigit);
+    if (position != end && *position == u'.') {
+        position = std::find_if_not(position + 1, end, isDigit);
     }
-    while (atDigit()) {
-        ++end;
-    }
-    if (at(u'.')) {
-        ++end;
-        while (atDigit()) {
-            ++end;
-        }
-    }
-    return text.first(end);
+    return text.first(position - begin);
 }
 
 double leadingValueOf(const TextBox *box)

@@ -8,28 +8,6 @@
 
 namespace brelvane::design {
 
-void installFontSubstitutes()
-{
-    QFont::insertSubstitution(ComicSansMS, QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(MSSerif, QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(MSSansSerif, QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(TimesNewRoman, QStringLiteral("Liberation Serif"));
-}
-
-QFont font(QLatin1String face, qreal points, bool bold)
-{
-    QFont result{QString(face)};
-    result.setPointSizeF(points);
-    result.setBold(bold);
-    result.setItalic(false);
-    return result;
-}
-
-QFont dialogFont()
-{
-    return font(MSSansSerif, 8.25);
-}
-
 void setForeColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QFont>
-#include <QLatin1String>
+#include "faces.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -38,21 +38,6 @@ constexpr QSize twipsSize(int width, int height)
 {
     return {px(width), px(height)};
 }
-
-// The faces the designs ask for; installFontSubstitutes maps them to the Debian fonts.
-inline constexpr QLatin1String ComicSansMS{"Comic Sans MS"};
-inline constexpr QLatin1String MSSerif{"MS Serif"};
-inline constexpr QLatin1String MSSansSerif{"MS Sans Serif"};
-inline constexpr QLatin1String TimesNewRoman{"Times New Roman"};
-
-// Maps the design's faces to the fonts that the set-up installs, so the windows look the same
-// on every machine that ran it. Call once, after the application object exists.
-void installFontSubstitutes();
-
-QFont font(QLatin1String face, qreal points, bool bold = false);
-
-// The standard dialog font of about 8 points, for controls that the designs give no font.
-QFont dialogFont();
 
 // Colours of the designs: the fore colour is the text, the back colour fills the control.
 void setForeColour(QWidget *widget, const QColor &colour);

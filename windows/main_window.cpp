@@ -160,6 +160,25 @@ MainWindow::MainWindow(RunTime &runTime, QWidget *parent)
 // The left column: three questions, each with its box and the range it accepts.
 void MainWindow::buildQuestions(QWidget *client)
 {
+    inputLabel(client, "Label1", QStringLiteral("Number of Games:"), twips(120, 120, 1695, 255));
+    inputLabel(client, "Label2", QStringLiteral("Pick ??? Numbers:"), twips(120, 600, 1695, 255));
+    inputLabel(client, "Label3", QStringLiteral("From a total of"), twips(120, 1080, 1935, 255));
+    inputLabel(client, "Label11", QStringLiteral("Numbers:"), twips(120, 1320, 975, 255));
+    // The hints lie over the ends of the labels they stand beside, and the cyan question marks
+    // over the labels they complete.
+    inputLabel(client, "Label4", QStringLiteral("(min1 / max 15)"), twips(480, 360, 855, 255),
+               hintFont());
+    inputLabel(client, "Label7", QStringLiteral("(min 3 / max 12)"), twips(120, 840, 975, 255),
+               hintFont());
+    inputLabel(client, "Label8", QStringLiteral("(min3 / max 80)"), twips(1080, 1440, 855, 255),
+               hintFont());
+    for (const auto &[name, geometry] : {std::pair{"Label5", twips(480, 600, 375, 255)},
+                                         std::pair{"Label6", twips(1560, 1080, 375, 255)}}) {
+        design::setForeColour(inputLabel(client, name, QStringLiteral(" ???"), geometry),
+                              colours::Cyan);
+    }
+
+    // The boxes, made after the labels, lie above any they touch.
     gamesBox_ =
         inputBox(client, "Text1", twips(2040, 120, 975, 390), QStringLiteral("Number of Games"));
     gamesBox_->setAccessibleDescription(QStringLiteral("1 to 15"));
@@ -169,23 +188,6 @@ void MainWindow::buildQuestions(QWidget *client)
     totalBox_ = inputBox(client, "Text3", twips(2040, 1200, 975, 390),
                          QStringLiteral("From a total of how many Numbers"));
     totalBox_->setAccessibleDescription(QStringLiteral("3 to 80"));
-
-    inputLabel(client, "Label1", QStringLiteral("Number of Games:"), twips(120, 120, 1695, 255));
-    inputLabel(client, "Label2", QStringLiteral("Pick ??? Numbers:"), twips(120, 600, 1695, 255));
-    inputLabel(client, "Label3", QStringLiteral("From a total of"), twips(120, 1080, 1935, 255));
-    inputLabel(client, "Label4", QStringLiteral("(min1 / max 15)"), twips(480, 360, 855, 255),
-               hintFont());
-    // The cyan question marks lie over the labels they complete.
-    for (const auto &[name, geometry] : {std::pair{"Label5", twips(480, 600, 375, 255)},
-                                         std::pair{"Label6", twips(1560, 1080, 375, 255)}}) {
-        design::setForeColour(inputLabel(client, name, QStringLiteral(" ???"), geometry),
-                              colours::Cyan);
-    }
-    inputLabel(client, "Label7", QStringLiteral("(min 3 / max 12)"), twips(120, 840, 975, 255),
-               hintFont());
-    inputLabel(client, "Label8", QStringLiteral("(min3 / max 80)"), twips(1080, 1440, 855, 255),
-               hintFont());
-    inputLabel(client, "Label11", QStringLiteral("Numbers:"), twips(120, 1320, 975, 255));
 }
 
 void MainWindow::buildDrawStyle(QWidget *client)

@@ -13,6 +13,9 @@ class OptionButton final : public QRadioButton
   public:
     OptionButton(const QString &caption, QWidget *parent);
 
+    // Where the caption is drawn: right of the circle, to the button's edges.
+    QRect captionRect() const;
+
   protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &position) const override;
@@ -20,7 +23,6 @@ class OptionButton final : public QRadioButton
 
   private:
     QRect indicatorRect() const;
-    QRect captionRect() const;
 };
 
 } // namespace brelvane

@@ -298,7 +298,7 @@ void TextBox::initStyleOption(QStyleOptionFrame *option) const
     option->features = QStyleOptionFrame::None;
 }
 
-QRect TextBox::lineRect() const
+QRect TextBox::textArea() const
 {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
@@ -325,7 +325,7 @@ void TextBox::layOut() const
     }
     const QString &text = editor_.text();
     const int size = static_cast<int>(text.size());
-    const int width = lineRect().width();
+    const int width = textArea().width();
     const int cursor = editor_.cursor();
     for (int length = FirstChunk;; length = std::min(4 * length, LastChunk)) {
         int end = std::min(size, first_ + length);
@@ -385,7 +385,7 @@ void TextBox::scrollToCursor()
     const int cursor = editor_.cursor();
     const int size = static_cast<int>(editor_.text().size());
     // The cursor stands at most at the last pixel of the line, as in QLineEdit.
-    const int width = lineRect().width() - 1;
+    const int width = textArea().width() - 1;
     const int firstBefore = first_;
     if (cursor < first_) {
         first_ = cursor;
@@ -411,7 +411,7 @@ void TextBox::scrollToCursor()
 qreal TextBox::textLeft() const
 {
     layOut();
-    const QRect line = lineRect();
+    const QRect line = textArea();
     const bool wholeText = first_ == 0 && layoutEnd_ == editor_.text().size();
     if (!wholeText) {
         return line.x();
@@ -456,7 +456,7 @@ QRect TextBox::characterRect(int position) const
     const QTextLine line = layout_.lineAt(0);
     const qreal left = line.cursorToX(position - first_);
     const qreal right = line.cursorToX(editor_.nextCharacter(position) - first_);
-    const QRect box = lineRect();
+    const QRect box = textArea();
     const QRect character(qRound(textLeft() + std::min(left, right)), box.y(),
                           qRound(std::abs(right - left)), box.height());
     return character.intersects(rect()) ? character : QRect();
@@ -488,7 +488,7 @@ QRect TextBox::cursorRect() const
     }
     const int inLayout = cursor - first_ + (preedit_.isEmpty() ? 0 : preeditCursor_);
     const int x = qRound(textLeft() + layout_.lineAt(0).cursorToX(inLayout));
-    const QRect line = lineRect();
+    const QRect line = textArea();
     // Wide enough for the cursor of any style, as QLineEdit reckons it.
     return {x - 5, line.y(), cursorWidth() + 9, line.height() + 1};
 }
@@ -529,7 +529,7 @@ void TextBox::paintEvent(QPaintEvent * /*event*/)
     layOut();
     const QFontMetrics metrics = fontMetrics();
     const QPointF origin(textLeft(),
-                         lineRect().y() - (qRound(layout_.lineAt(0).ascent()) - metrics.ascent()));
+                         textArea().y() - (qRound(layout_.lineAt(0).ascent()) - metrics.ascent()));
     const QPalette colours = palette();
     painter.setPen(colours.text().color());
 

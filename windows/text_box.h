@@ -60,6 +60,8 @@ class TextBox final : public QWidget
     QRect characterRect(int position) const;
     int positionAt(const QPoint &point) const;
     QRect cursorRect() const;
+    // Where the line of text stands: inside the frame and the line edit's margins.
+    QRect textArea() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -92,8 +94,6 @@ class TextBox final : public QWidget
     void copyToSelection() const;
 
     void initStyleOption(QStyleOptionFrame *option) const;
-    // Where the line of text stands: inside the frame and the line edit's margins.
-    QRect lineRect() const;
     // The text from position on, laid out as far as the box shows it.
     void layOut() const;
     void invalidateLayout();

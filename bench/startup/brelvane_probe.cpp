@@ -2,12 +2,14 @@
 // exposure.
 #include "app/startup.h"
 #include "exposure_probe.h"
+#include "windows/look.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     brelvane::installMessageHandler();
+    brelvane::design::keepTheDesktopsColoursOut();
     QApplication application(argc, argv);
     brelvane::prepareApplication();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/design.h"
+#include "windows/look.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -22,12 +22,12 @@ inline void quietOffscreenWarnings()
         });
 }
 
-// What every window test does first: quiet the offscreen platform and map the design's fonts
-// to the installed ones, as the program's start does.
+// What every window test does first: quiet the offscreen platform and install the program's
+// look, as its start does.
 inline void prepareWindowTests()
 {
     quietOffscreenWarnings();
-    design::installFontSubstitutes();
+    design::installLook();
 }
 
 } // namespace brelvane::testing

@@ -91,7 +91,9 @@ void TestOddsCalculator::shouldHaveDefaultWindow()
     QCOMPARE(result->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(result->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(result->palette().color(QPalette::Base), QColor(Qt::white));
+    // Calculate's grey is the design's, and Clear beside it, left blank, wears the same.
     QCOMPARE(fixture.child("Command1")->palette().color(QPalette::Button), QColor(192, 192, 192));
+    QCOMPARE(fixture.child("Command2")->palette().color(QPalette::Button), QColor(192, 192, 192));
 
     QCOMPARE(QApplication::focusWidget(), box("Text1"));
     QStringList visited;
@@ -196,8 +198,8 @@ void TestOddsCalculator::keysPressNoButtonAndTheResultCannotBeTyped()
     QCOMPARE(box("Text3")->text(), u"  7059052 to one"_s);
 }
 
-// Megabytes in the entry boxes give the same refusals and take hardly longer than empty boxes,
-// timed in the same run; the boxes lay out only what they show.
+// Megabytes in the entry boxes give the same answers, and Calculate and Clear take hardly longer
+// than with the boxes empty, timed in the same run: the boxes lay out only what they show.
 void TestOddsCalculator::answersAtOnceWithMegabytesInTheBoxes()
 {
     const QString megabyte(1 << 20, u'7');
@@ -227,11 +229,13 @@ void TestOddsCalculator::answersAtOnceWithMegabytesInTheBoxes()
     }
 
     const auto empty = calculateAndClearWith({}, {});
-    const auto megabytes = calculateAndClearWith(megabyte, u"3.5"_s + megabyte);
+    // Numbers followed by a megabyte of letters: the boxes' work, not the reading of a long number.
+    const QString letters(1 << 20, u'x');
+    const auto megabytes = calculateAndClearWith(u"6"_s + letters, u"44"_s + letters);
     QVERIFY2(megabytes < 3 * empty + std::chrono::milliseconds(50),
              qPrintable(u"empty %1 ms, megabytes %2 ms"_s.arg(empty.count() / 1e6)
                             .arg(megabytes.count() / 1e6)));
-    QCOMPARE(runTime.beeps, 0);
+    QCOMPARE(runTime.beeps, 5);
     QCOMPARE(box("Text3")->text(), QString());
 }
 

@@ -1,0 +1,346 @@
+#include "support/quiet_offscreen.h"
+#include "support/recording_runtime.h"
+#include "support/rendered_text.h"
+#include "support/windows_by_name.h"
+#include "windows/look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QProcess>
+#include <QProxyStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using brelvane::testing::RenderedText;
+using brelvane::testing::renderedText;
+
+namespace {
+
+const QStringList Windows{u"Form1"_s, u"Form6"_s, u"Form2"_s, u"Form8"_s, u"Form3"_s, u"Form5"_s};
+
+// A window of the program as a user first sees it.
+struct OpenWindow
+{
+    brelvane::testing::RecordingRunTime runTime;
+    std::unique_ptr<QWidget> window;
+
+    explicit OpenWindow(const QString &design)
+        : window(brelvane::testing::makeWindow(design, runTime))
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            qFatal("%s was never exposed", qPrintable(design));
+        }
+    }
+
+    // What the program draws itself: a main window without its menu bar, which is the
+    // desktop's, and the secondary windows whole.
+    QImage picture() const
+    {
+        if (auto *const main = qobject_cast<QMainWindow *>(window.get())) {
+            return main->centralWidget()->grab().toImage();
+        }
+        return window->grab().toImage();
+    }
+};
+
+// Two renderings of the same pixel, drawn into a window or into a picture of its control alone,
+// differ by a step of rounding at most; another control over it differs by far more.
+bool alike(QRgb first, QRgb second)
+{
+    return std::abs(qRed(first) - qRed(second)) <= 2 &&
+           std::abs(qGreen(first) - qGreen(second)) <= 2 &&
+           std::abs(qBlue(first) - qBlue(second)) <= 2;
+}
+
+// Where one control's text lies under another control, which is allowed only for the cyan
+// question marks laid over those of "Pick ??? Numbers:".
+bool designedOverlay(const QWidget *below, const QWidget *above)
+{
+    return below->objectName() == "Label2"_L1 && above->objectName() == "Label5"_L1 &&
+           below->window()->objectName() == "Form1"_L1;
+}
+
+// The visible control, other than the given one and those that hold it, at a point of the
+// window.
+QWidget *controlAbove(QWidget *window, const QWidget *control, const QPoint &point)
+{
+    QWidget *const top = window->childAt(point);
+    if (top == nullptr || top == control || top->isAncestorOf(control) ||
+        control->isAncestorOf(top)) {
+        return nullptr;
+    }
+    return top;
+}
+
+// The texts that show on purpose with little contrast: the cyan question marks on the grey,
+// and the greyed caption of the favourite box while No, or nothing, is chosen.
+bool designedFaintText(const QWidget *control)
+{
+    const QString name = control->objectName();
+    return control->window()->objectName() == "Form1"_L1 &&
+           (name == "Label5"_L1 || name == "Label6"_L1 || name == "Label10"_L1);
+}
+
+// A device pixel of a control's picture, as the logical point of the window it falls in.
+QPoint inWindow(const QWidget *control, const QPoint &pixel, qreal ratio)
+{
+    return control->mapTo(control->window(), QPoint()) +
+           QPoint(int(std::floor(pixel.x() / ratio)), int(std::floor(pixel.y() / ratio)));
+}
+
+// The leftmost and the rightmost ink of a control's text, in the window's logical coordinates.
+int inkLeft(QWidget *control)
+{
+    const RenderedText rendered = renderedText(control);
+    return inWindow(control, rendered.inkBounds.topLeft(), rendered.with.devicePixelRatio()).x();
+}
+
+int inkRight(QWidget *control)
+{
+    const RenderedText rendered = renderedText(control);
+    return inWindow(control, rendered.inkBounds.topRight(), rendered.with.devicePixelRatio()).x();
+}
+
+// Renders each window as a program started in a plain environment draws it, into a folder, by
+// running this test program again with the environment of a machine without a desktop theme.
+QString renderPlainly(const QString &folder)
+{
+    QProcess plain;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"QT_STYLE_OVERRIDE"_s, u"QT_QPA_PLATFORMTHEME"_s,
+                                u"XDG_CONFIG_HOME"_s, u"BRELVANE_DARK_PALETTE"_s}) {
+        environment.remove(name);
+    }
+    plain.setProcessEnvironment(environment);
+    plain.start(QCoreApplication::applicationFilePath(), {u"--render"_s, folder});
+    if (!plain.waitForFinished(120000) || plain.exitCode() != 0) {
+        return QString::fromLocal8Bit(plain.readAllStandardError());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestLook : public QObject
+{
+    Q_OBJECT
+
+  public:
+    // The style and window colour the desktop's theme gave the program before it installed
+    // its own look.
+    QString desktopStyle;
+    QColor desktopWindowColour;
+
+  private Q_SLOTS:
+    void initTestCase();
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void theDesktopsThemeIsInPlace();
+    void everyTextFitsItsControlAndShows_data();
+    void everyTextFitsItsControlAndShows();
+    void everyTextStandsOutFromItsBackground_data();
+    void everyTextStandsOutFromItsBackground();
+    void textRunsLandWhereTheDesignPutThem();
+    void looksTheSameWhateverTheDesktopsTheme_data();
+    void looksTheSameWhateverTheDesktopsTheme();
+
+  private:
+    QTemporaryDir plainPictures;
+};
+
+void TestLook::initTestCase()
+{
+    brelvane::testing::prepareWindowTests();
+    // A steady cursor: pictures taken at different moments show it alike.
+    QApplication::setCursorFlashTime(0);
+    QVERIFY(plainPictures.isValid());
+}
+
+// The environment this run was given did reach the program, so that what follows can fail.
+void TestLook::theDesktopsThemeIsInPlace()
+{
+    const QString override = qEnvironmentVariable("QT_STYLE_OVERRIDE").toLower();
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == "qt6ct"_L1) {
+        QCOMPARE(desktopStyle, u"qt6ct-style"_s);
+    } else if (!override.isEmpty()) {
+        QCOMPARE(desktopStyle, override);
+    }
+    if (qEnvironmentVariableIsSet("BRELVANE_DARK_PALETTE")) {
+        QVERIFY(desktopWindowColour.lightness() < 100);
+    }
+    const auto *const style = qobject_cast<const QProxyStyle *>(QApplication::style());
+    QVERIFY(style != nullptr);
+    QCOMPARE(style->baseStyle()->name(), u"fusion"_s);
+}
+
+void TestLook::everyTextFitsItsControlAndShows_data()
+{
+    QTest::addColumn<QString>("design");
+    for (const QString &design : Windows) {
+        QTest::newRow(qPrintable(design)) << design;
+    }
+}
+
+// Each text needs no more room than its control gives it, and every pixel of its ink shows in
+// the window: no other control lies over it.
+void TestLook::everyTextFitsItsControlAndShows()
+{
+    QFETCH(QString, design);
+    const OpenWindow open(design);
+    QWidget *const window = open.window.get();
+    if (QWidget *const focus = QApplication::focusWidget()) {
+        focus->clearFocus();
+    }
+    const QImage shown = window->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+
+    QStringList faults;
+    for (QWidget *const control : brelvane::testing::textControls(window)) {
+        const QString name = control->objectName();
+        if (const auto room = brelvane::testing::textRoom(control)) {
+            if (!room->room.contains(room->needed)) {
+                faults << u"%1 needs %2x%3 at %4,%5 in %6x%7 at %8,%9"_s.arg(name)
+                              .arg(room->needed.width())
+                              .arg(room->needed.height())
+                              .arg(room->needed.x())
+                              .arg(room->needed.y())
+                              .arg(room->room.width())
+                              .arg(room->room.height())
+                              .arg(room->room.x())
+                              .arg(room->room.y());
+            }
+        }
+        const RenderedText rendered = renderedText(control);
+        if (rendered.ink.isEmpty()) {
+            faults << name + u" draws no text"_s;
+            continue;
+        }
+        const QPoint origin = control->mapTo(window, QPoint()) * ratio;
+        QSet<QString> coverers;
+        for (const QPoint &pixel : rendered.ink) {
+            if (alike(shown.pixel(origin + pixel), rendered.with.pixel(pixel))) {
+                continue;
+            }
+            QWidget *const above = controlAbove(window, control, inWindow(control, pixel, ratio));
+            if (above != nullptr && designedOverlay(control, above)) {
+                continue;
+            }
+            coverers << (above != nullptr ? above->objectName() : u"?"_s);
+        }
+        if (!coverers.isEmpty()) {
+            faults << u"%1 lies under %2"_s.arg(name, QStringList(coverers.values()).join(u", "_s));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+}
+
+void TestLook::everyTextStandsOutFromItsBackground_data()
+{
+    everyTextFitsItsControlAndShows_data();
+}
+
+// WCAG's 4.5:1 for normal text, measured on the rendered pixels.
+void TestLook::everyTextStandsOutFromItsBackground()
+{
+    QFETCH(QString, design);
+    const OpenWindow open(design);
+    if (QWidget *const focus = QApplication::focusWidget()) {
+        focus->clearFocus();
+    }
+    QStringList faint;
+    for (QWidget *const control : brelvane::testing::textControls(open.window.get())) {
+        const double ratio = brelvane::testing::textContrast(renderedText(control));
+        if (ratio < 4.5 && !designedFaintText(control)) {
+            faint << u"%1 %2:1"_s.arg(control->objectName()).arg(ratio, 0, 'f', 2);
+        }
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u", "_s)));
+}
+
+void TestLook::textRunsLandWhereTheDesignPutThem()
+{
+    const OpenWindow main(u"Form1"_s);
+    QWidget *const window = main.window.get();
+    // The cyan question marks follow "From a total of" closely. (As close as a blank only where
+    // the design face itself is installed: the stand-in's words are narrower, and widening them
+    // more would push "Number of Games:", set in the same size, out of its label.)
+    const int gap = inkLeft(window->findChild<QLabel *>(u"Label6"_s)) -
+                    inkRight(window->findChild<QLabel *>(u"Label3"_s)) - 1;
+    QVERIFY2(gap >= 1 && gap <= 9, qPrintable(u"gap %1 px"_s.arg(gap)));
+
+    // The calculator's entry for n stands over the run of blanks in its sentence.
+    const OpenWindow calculator(u"Form6"_s);
+    auto *const sentence = calculator.window->findChild<QLabel *>(u"Label3"_s);
+    const QRect entry = calculator.window->findChild<brelvane::TextBox *>(u"Text2"_s)->geometry();
+    const RenderedText words = renderedText(sentence);
+    for (const QPoint &pixel : words.ink) {
+        QVERIFY2(!entry.contains(inWindow(sentence, pixel, words.with.devicePixelRatio())),
+                 "a word of the sentence lies under the entry");
+    }
+
+    // The disclaimer's last words are above its button, in sight.
+    const OpenWindow disclaimer(u"Form5"_s);
+    auto *const text = disclaimer.window->findChild<QLabel *>(u"Label1"_s);
+    const QRect button = disclaimer.window->findChild<QPushButton *>(u"Command1"_s)->geometry();
+    const auto room = brelvane::testing::textRoom(text);
+    QVERIFY(room.has_value());
+    QVERIFY2(text->mapTo(disclaimer.window.get(), room->needed.bottomLeft()).y() < button.top(),
+             "the disclaimer runs under its button");
+}
+
+void TestLook::looksTheSameWhateverTheDesktopsTheme_data()
+{
+    everyTextFitsItsControlAndShows_data();
+}
+
+// Whatever style or colours the desktop gives the program (this test runs again under a dark
+// palette, QT_STYLE_OVERRIDE and a qt6ct colour scheme), every window looks as a program
+// started without any of them draws it.
+void TestLook::looksTheSameWhateverTheDesktopsTheme()
+{
+    QFETCH(QString, design);
+    static const QString plainRun = renderPlainly(plainPictures.path());
+    QVERIFY2(plainRun.isEmpty(), qPrintable(plainRun));
+    const QImage plain(QDir(plainPictures.path()).filePath(design + u".png"_s));
+    QVERIFY(!plain.isNull());
+    const OpenWindow open(design);
+    const QImage themed = open.picture().convertToFormat(plain.format());
+    QCOMPARE(themed.size(), plain.size());
+    QVERIFY2(themed == plain, "the window looks different under the desktop's theme");
+}
+
+int main(int argc, char *argv[])
+{
+    brelvane::design::keepTheDesktopsColoursOut();
+    QApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--render") == 0) {
+        brelvane::testing::prepareWindowTests();
+        QApplication::setCursorFlashTime(0);
+        for (const QString &design : Windows) {
+            const OpenWindow open(design);
+            if (!open.picture().save(
+                    QDir(QString::fromLocal8Bit(argv[2])).filePath(design + u".png"_s))) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("BRELVANE_DARK_PALETTE")) {
+        // What a dark desktop theme sets before the program's first window.
+        QPalette dark(Qt::white, QColor(53, 53, 53));
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    TestLook test;
+    test.desktopStyle = QApplication::style()->name();
+    test.desktopWindowColour = QApplication::palette().color(QPalette::Window);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_look.moc"

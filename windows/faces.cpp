@@ -1,0 +1,122 @@
+#include "faces.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+namespace brelvane::design {
+namespace {
+
+// The Debian face that stands in for each design face. Liberation Sans and Serif are drawn to
+// the widths of Arial and Times New Roman, the nearest of MS Sans Serif and MS Serif; Comic Neue
+// is the nearest to Comic Sans MS in shape and, adjusted below, in the width of its runs.
+struct StandIn
+{
+    QLatin1String face;
+    QLatin1String family;
+};
+
+constexpr std::array StandIns{
+    StandIn{ComicSansMS, QLatin1String("Comic Neue")},
+    StandIn{MSSansSerif, QLatin1String("Liberation Sans")},
+    StandIn{MSSerif, QLatin1String("Liberation Serif")},
+    StandIn{TimesNewRoman, QLatin1String("Liberation Serif")},
+};
+
+// How a stand-in is drawn at a design size: condensed or widened (percent of its width), and
+// letters and words spaced apart or together (in ems), so that the designs' text runs land
+// where they should: the disclaimer whole above its button, the calculator's entry over the
+// blanks of its sentence, the cyan question marks close after "From a total of", and every
+// caption inside its control. A size of 0 holds for the sizes not listed.
+struct Adjustment
+{
+    QLatin1String face;
+    qreal points;
+    int stretch;
+    qreal letterSpacing;
+    qreal wordSpacing;
+};
+
+constexpr std::array Adjustments{
+    // Comic Sans MS is wider in its letters and narrower in its blanks than Comic Neue. The
+    // main window's size widens most: its "From a total of" runs up to the question marks
+    // as far as "Number of Games:" still fits its label.
+    Adjustment{ComicSansMS, 9.75, 110, 0, -0.10},
+    Adjustment{ComicSansMS, 0, 105, 0, -0.05},
+    // MS Sans Serif's small sizes are narrower than Arial's.
+    Adjustment{MSSansSerif, 0, 93, 0, 0},
+    Adjustment{MSSerif, 0, 100, 0, 0},
+    Adjustment{TimesNewRoman, 0, 100, 0, 0},
+};
+
+// Whether the design face itself is installed, asked once: a face installed while the program
+// runs is taken at its next start.
+bool installed(QLatin1String face)
+{
+    static const QStringList installedFaces = [] {
+        QStringList faces;
+        for (const StandIn &standIn : StandIns) {
+            if (QFontDatabase::hasFamily(QString(standIn.face))) {
+                faces << QString(standIn.face);
+            }
+        }
+        return faces;
+    }();
+    return installedFaces.contains(face);
+}
+
+const Adjustment *adjustmentFor(QLatin1String face, qreal points)
+{
+    const Adjustment *fallback = nullptr;
+    for (const Adjustment &adjustment : Adjustments) {
+        if (adjustment.face != face) {
+            continue;
+        }
+        if (adjustment.points == points) {
+            return &adjustment;
+        }
+        if (adjustment.points == 0) {
+            fallback = &adjustment;
+        }
+    }
+    return fallback;
+}
+
+} // namespace
+
+void installFaces()
+{
+    for (const StandIn &standIn : StandIns) {
+        if (!installed(standIn.face)) {
+            QFont::insertSubstitution(QString(standIn.face), QString(standIn.family));
+        }
+    }
+}
+
+QFont font(QLatin1String face, qreal points, bool bold)
+{
+    QFont result{QString(face)};
+    result.setPointSizeF(points);
+    result.setBold(bold);
+    result.setItalic(false);
+    // The design's own face needs no adjustment; a stand-in is adjusted to its widths, and set
+    // without kerning, as the designs' text was drawn.
+    if (!installed(face)) {
+        result.setKerning(false);
+        if (const Adjustment *adjustment = adjustmentFor(face, points)) {
+            const qreal emPixels = points * 96 / 72;
+            result.setStretch(adjustment->stretch);
+            result.setLetterSpacing(QFont::AbsoluteSpacing, adjustment->letterSpacing * emPixels);
+            result.setWordSpacing(adjustment->wordSpacing * emPixels);
+        }
+    }
+    return result;
+}
+
+QFont dialogFont()
+{
+    return font(MSSansSerif, 8.25);
+}
+
+} // namespace brelvane::design
