@@ -8,7 +8,12 @@ namespace brelvane {
 
 void QtRunTime::Beep()
 {
-    QApplication::beep();
+    // Wayland has no bell of its own: Qt's beep does nothing there.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        bell_.ring();
+    } else {
+        QApplication::beep();
+    }
 }
 
 void QtRunTime::ClearClipboard()

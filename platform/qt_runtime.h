@@ -3,11 +3,13 @@
 #include "clock.h"
 #include "random_generator.h"
 #include "runtime.h"
+#include "sound_theme_bell.h"
 
 namespace brelvane {
 
-// The run-time on Qt: the application's beep and clipboard, QDialog::exec, the system clock
-// and the production random generator.
+// The run-time on Qt: the beep (the window system's bell, or the desktop's bell sound where the
+// window system has none), the application's clipboard, QDialog::exec, the system clock and the
+// production random generator.
 class QtRunTime final : public RunTime
 {
   public:
@@ -24,6 +26,7 @@ class QtRunTime final : public RunTime
   private:
     SystemClock clock_;
     RandomGenerator random_;
+    SoundThemeBell bell_;
 };
 
 } // namespace brelvane

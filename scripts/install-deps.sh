@@ -6,12 +6,15 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libcanberra-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev valgrind
     fonts-comic-neue fonts-liberation2 fonts-dejavu-core
     adwaita-qt6 qt6ct
     xvfb xdotool xclip xauth x11-utils imagemagick openbox wmctrl python3-xlib
+    libcanberra0 libcanberra-pulse sound-theme-freedesktop
+    dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    weston qt6-wayland pulseaudio pulseaudio-utils
     desktop-file-utils appstream
     locales
 )

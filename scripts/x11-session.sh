@@ -23,13 +23,13 @@ x11_cleanup() {
 # Starts Xvfb on a free display and exports DISPLAY. Returns 1 when it cannot start.
 x11_start_xvfb() {
     command -v Xvfb >/dev/null || return 1
-    x11_tmp=$(mktemp -d)
+    [[ -n "$x11_tmp" ]] || x11_tmp=$(mktemp -d)
     local display_file="$x11_tmp/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" \
         >"$x11_tmp/xvfb.log" 2>&1 &
     x11_pids+=($!)
     local i
-    for i in $(seq 1 100); do
+    for i in $(seq 1 300); do
         if [[ -s "$display_file" ]]; then
             export DISPLAY=":$(head -n1 "$display_file")"
             return 0
@@ -47,16 +47,17 @@ x11_start_wm() {
     openbox --sm-disable >"$x11_tmp/openbox.log" 2>&1 &
     x11_pids+=($!)
     local i
-    for i in $(seq 1 50); do
+    for i in $(seq 1 300); do
         wmctrl -m >/dev/null 2>&1 && return 0
         sleep 0.1
     done
+    cat "$x11_tmp/openbox.log" >&2
     return 1
 }
 
 # Waits for a visible window with exactly this caption; prints its id.
 x11_wait_window() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
 }
 
 # Starts the program on the X server and waits for its main window; sets x11_window.
@@ -64,7 +65,7 @@ x11_start_brelvane() {
     local program=$1
     QT_QPA_PLATFORM=xcb "$program" >"$x11_tmp/brelvane.log" 2>&1 &
     x11_pids+=($!)
-    x11_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brelvane$' | head -n1)
+    x11_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brelvane$' | head -n1)
     [[ -n "$x11_window" ]] || { cat "$x11_tmp/brelvane.log" >&2; return 1; }
     x11_focus_main
 }

@@ -83,7 +83,7 @@ QIcon programIcon()
 }
 
 BallPicture::BallPicture(int number, QWidget *parent)
-    : QWidget(parent)
+    : Decoration(Kind::Picture, QStringLiteral("Row %1").arg(number), parent)
     , number_(number)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

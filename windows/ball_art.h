@@ -1,9 +1,10 @@
 #pragma once
 
+#include "decoration.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QString>
-#include <QWidget>
 
 class QPainter;
 
@@ -18,7 +19,7 @@ void paintBall(QPainter &painter, const QRectF &bounds, const QColor &ballColour
 QIcon programIcon();
 
 // A row-number picture: a red ball carrying the row's number in black on the window's grey.
-class BallPicture final : public QWidget
+class BallPicture final : public Decoration
 {
     Q_OBJECT
   public:

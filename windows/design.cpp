@@ -29,9 +29,17 @@ void setBackColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
+QString spokenCaption(const QString &caption)
+{
+    return caption.simplified();
+}
+
 QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
     auto *const created = placed(new QLabel(caption, parent), name, geometry);
+    if (spokenCaption(caption) != caption) {
+        created->setAccessibleName(spokenCaption(caption));
+    }
     created->setWordWrap(true);
     created->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Opaque, so that a label lying over another covers it.
@@ -43,6 +51,9 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
                            const QRect &geometry)
 {
     auto *const button = placed(new QPushButton(caption, parent), name, geometry);
+    if (spokenCaption(caption) != caption) {
+        button->setAccessibleName(spokenCaption(caption));
+    }
     // Enter and Esc press no button.
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -43,6 +43,10 @@ constexpr QSize twipsSize(int width, int height)
 void setForeColour(QWidget *widget, const QColor &colour);
 void setBackColour(QWidget *widget, const QColor &colour);
 
+// What a screen reader says for a caption: the blanks that only lay it out on screen (leading,
+// trailing, or a run of them that wraps it) read as one.
+QString spokenCaption(const QString &caption);
+
 // Names a child after its design and places it by the design's twips.
 template <typename Widget> Widget *placed(Widget *widget, const char *name, const QRect &geometry)
 {

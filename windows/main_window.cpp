@@ -4,6 +4,7 @@
 #include "ball_art.h"
 #include "box_value.h"
 #include "colours.h"
+#include "decoration.h"
 #include "design.h"
 #include "disclaimer_window.h"
 #include "logic/clipboard_text.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -101,11 +103,20 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
 
 void line(QWidget *parent, const char *name, int thicknessPixels, const QColor &colour)
 {
-    auto *const created = new QWidget(parent);
+    auto *const created = new Decoration(Decoration::Kind::Line, QStringLiteral("Line"), parent);
     created->setObjectName(QLatin1String(name));
     // Centred on the client area's top edge: only the lower half of its thickness shows.
     created->setGeometry(0, 0, design::px(LineEnd), (thicknessPixels + 1) / 2);
     design::setBackColour(created, colour);
+}
+
+// A drop-down menu of the bar, named for screen readers by its caption without the access letter.
+QMenu *menu(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *const created = bar->addMenu(caption);
+    created->setObjectName(QLatin1String(name));
+    created->setAccessibleName(QString(caption).remove(u'&'));
+    return created;
 }
 
 QAction *menuItem(QMenu *menu, const char *name, const QString &caption,
@@ -138,6 +149,7 @@ MainWindow::MainWindow(RunTime &runTime, QWidget *parent)
 
     auto *const client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    client->setAccessibleName(QStringLiteral("Brelvane"));
     client->setFont(design::font(design::ComicSansMS, WindowPoints));
     design::setBackColour(client, colours::FaceGrey);
     design::setForeColour(client, colours::Black);
@@ -280,16 +292,15 @@ void MainWindow::buildMenuBar()
 {
     QMenuBar *const bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setAccessibleName(QStringLiteral("Menu bar"));
 
-    QMenu *const file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("F"));
+    QMenu *const file = menu(bar, "F", QStringLiteral("&File"));
     QAction *const clip = menuItem(file, "clip", QStringLiteral("&Copy to Clipboard"));
     QAction *const luk = menuItem(file, "luk", QStringLiteral("Today's &Lucky No."));
     separator(file, "s1");
     QAction *const ex = menuItem(file, "ex", QStringLiteral("E&xit"));
 
-    QMenu *const listNumbers = bar->addMenu(QStringLiteral("&List Numbers"));
-    listNumbers->setObjectName(QStringLiteral("linu"));
+    QMenu *const listNumbers = menu(bar, "linu", QStringLiteral("&List Numbers"));
     auto *const listOrder = new QActionGroup(this);
     inOrderDrawn_ = menuItem(listNumbers, "iod", QStringLiteral("In Order Drawn"));
     lowestToHighest_ = menuItem(listNumbers, "lohi", QStringLiteral("From lowest to highest"));
@@ -302,8 +313,7 @@ void MainWindow::buildMenuBar()
     QAction *const prob = bar->addAction(QStringLiteral("&Probability Calculator"));
     prob->setObjectName(QStringLiteral("prob"));
 
-    QMenu *const help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("help"));
+    QMenu *const help = menu(bar, "help", QStringLiteral("&Help"));
     QAction *const qwelp = menuItem(help, "qwelp", QStringLiteral("&Quick Help"), Qt::Key_F1);
     separator(help, "s3");
     QAction *const abuot = menuItem(help, "abuot", QStringLiteral("About"), Qt::Key_F2);
@@ -332,8 +342,19 @@ void MainWindow::setDesignTabOrder()
 template <typename Window, typename... Arguments>
 void MainWindow::openWindow(Arguments &...arguments)
 {
-    Window window(arguments..., this);
-    runTime_.ShowModal(window);
+    // The command returns at once and the window opens after it, so whoever gave the command (a
+    // screen reader invoking the menu item, say) is not held until the window closes. While one
+    // window is open, a second command given before it opened is dropped, as a click would be.
+    QMetaObject::invokeMethod(
+        this,
+        [this, &arguments...] {
+            if (QApplication::activeModalWidget() != nullptr) {
+                return;
+            }
+            Window window(arguments..., this);
+            runTime_.ShowModal(window);
+        },
+        Qt::QueuedConnection);
 }
 
 DrawRequest MainWindow::readRequest() const

@@ -39,7 +39,8 @@ class MainWindow final : public QMainWindow
     void applyDrawStyle();
     void colourFavourite();
 
-    // Builds a secondary window afresh and shows it modally; it is discarded once closed.
+    // Builds a secondary window afresh and shows it modally once the command that asked for it
+    // has returned; it is discarded once closed.
     template <typename Window, typename... Arguments> void openWindow(Arguments &...arguments);
 
     DrawRequest readRequest() const;

@@ -1,5 +1,7 @@
 #include "option_button.h"
 
+#include "design.h"
+
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -13,7 +15,11 @@ constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
-{}
+{
+    if (design::spokenCaption(caption) != caption) {
+        setAccessibleName(design::spokenCaption(caption));
+    }
+}
 
 void OptionButton::focusInEvent(QFocusEvent *event)
 {

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # End to end: the real program on a real X server. Types into the boxes and clicks with
-# xdotool, copies, and reads the real clipboard with xclip.
+# xdotool, copies, and reads the real clipboard with xclip. It runs without a D-Bus session but
+# asked for accessibility, as on a bare window manager: the program works and says nothing.
 # Usage: clipboard_e2e.sh PROGRAM. Exits 77 (skipped) when Xvfb cannot start.
 set -euo pipefail
 program=$(realpath "$1")
-source "$(dirname "$0")/../../scripts/x11-session.sh"
+source "$(dirname "$0")/../../scripts/desktop-session.sh"
 trap x11_cleanup EXIT
 
 for tool in xdotool xclip; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 x11_start_xvfb || { echo "SKIPPED: Xvfb cannot start here"; exit 77; }
+session_prepare
+unset DBUS_SESSION_BUS_ADDRESS
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$x11_tmp"
 x11_start_brelvane "$program"
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -56,6 +60,11 @@ x11_click Form1.Command3
 x11_wait_idle || fail "the program did not answer after Copy"
 if after=$(xclip -selection clipboard -o 2>/dev/null) && [[ -n $after ]]; then
     fail "the clipboard should be empty, it holds '$after'"
+fi
+
+if [[ -s "$x11_tmp/brelvane.log" ]]; then
+    cat "$x11_tmp/brelvane.log" >&2
+    fail "the program wrote to stderr"
 fi
 
 echo "PASSED: the clipboard held five games with carriage returns alone, then nothing"

@@ -4,6 +4,7 @@
 #include "windows/design.h"
 #include "windows/text_box.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
@@ -16,22 +17,8 @@ using brelvane::testing::RecordingRunTime;
 
 namespace {
 
-// The roles a user acts on: each must have a name that a screen reader can speak.
-bool needsAName(QAccessible::Role role)
-{
-    switch (role) {
-    case QAccessible::EditableText:
-    case QAccessible::RadioButton:
-    case QAccessible::PushButton:
-    case QAccessible::MenuItem:
-    case QAccessible::CheckBox:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Walks an accessibility tree; returns the controls without a name and counts those with one.
+// Walks an accessibility tree; returns the objects a screen reader lands on that have no role
+// or no name, and counts those with both.
 QStringList unnamedControls(QAccessibleInterface *root, int &named)
 {
     QStringList unnamed;
@@ -39,11 +26,10 @@ QStringList unnamedControls(QAccessibleInterface *root, int &named)
         if (node == nullptr) {
             return;
         }
-        // A hidden control (the spare box Text20) is out of a screen reader's reach.
-        const bool hiddenWidget =
-            node->state().invisible && node->object() != nullptr && node->object()->isWidgetType();
-        if (needsAName(node->role()) && !hiddenWidget) {
-            if (node->text(QAccessible::Name).trimmed().isEmpty()) {
+        // What is hidden (the spare box Text20, the decorations) is out of a reader's reach.
+        if (!node->state().invisible) {
+            if (node->role() == QAccessible::NoRole ||
+                node->text(QAccessible::Name).trimmed().isEmpty()) {
                 unnamed << u"%1 (role %2)"_s
                                .arg(node->object() ? node->object()->objectName() : QString())
                                .arg(int(node->role()));
@@ -72,6 +58,11 @@ class TestAccessibility : public QObject
     void everyInputHasAName_data();
     void everyInputHasAName();
     void resultRowsAreNamedAndReadable();
+    void optionButtonsAreRadioButtons();
+    void namesCarryNoLayoutBlanks_data();
+    void namesCarryNoLayoutBlanks();
+    void decorationsAreSkipped_data();
+    void decorationsAreSkipped();
 };
 
 void TestAccessibility::everyInputHasAName_data()
@@ -126,6 +117,97 @@ void TestAccessibility::resultRowsAreNamedAndReadable()
         QAccessible::queryAccessibleInterface(calculator.findChild<TextBox *>(u"Text3"_s));
     QCOMPARE(odds->text(QAccessible::Name), u"Odds"_s);
     QCOMPARE(odds->text(QAccessible::Value), u"  7059052 to one"_s);
+}
+
+void TestAccessibility::optionButtonsAreRadioButtons()
+{
+    RecordingRunTime runTime;
+    brelvane::MainWindow window(runTime);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char *name : {"Option1", "Option2", "Option3", "Option4"}) {
+        QAccessibleInterface *const option =
+            QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(QLatin1String(name)));
+        QCOMPARE(option->role(), QAccessible::RadioButton);
+        QVERIFY(option->state().checkable);
+        QVERIFY(!option->state().checked);
+    }
+    auto *const bonus = window.findChild<QAbstractButton *>(u"Option2"_s);
+    QTest::mouseClick(bonus, Qt::LeftButton);
+    QVERIFY(QAccessible::queryAccessibleInterface(bonus)->state().checked);
+    // Each pair lies in its named frame.
+    QAccessibleInterface *const frame = QAccessible::queryAccessibleInterface(bonus)->parent();
+    QCOMPARE(frame->role(), QAccessible::Grouping);
+    QCOMPARE(frame->text(QAccessible::Name), u"Draw Style"_s);
+}
+
+void TestAccessibility::namesCarryNoLayoutBlanks_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Normal") << "Form1"
+                            << "Option1"
+                            << "Normal (each ball drawn only once)";
+    QTest::newRow("cyan question marks") << "Form1"
+                                         << "Label6"
+                                         << "???";
+    QTest::newRow("the menu bar") << "Form1"
+                                  << "menuBar"
+                                  << "Menu bar";
+    QTest::newRow("File menu") << "Form1"
+                               << "F"
+                               << "File";
+    QTest::newRow("List Numbers menu") << "Form1"
+                                       << "linu"
+                                       << "List Numbers";
+    QTest::newRow("Help menu") << "Form1"
+                               << "help"
+                               << "Help";
+    QTest::newRow("calculator sentence") << "Form6"
+                                         << "Label3"
+                                         << "in any order from a total of possible numbers is";
+}
+
+void TestAccessibility::namesCarryNoLayoutBlanks()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    RecordingRunTime runTime;
+    const std::unique_ptr<QWidget> window = brelvane::testing::makeWindow(design, runTime);
+    QWidget *const widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::decorationsAreSkipped_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the first ball") << "Image1" << QAccessible::Graphic << "Row 1";
+    QTest::newRow("the last ball") << "Image15" << QAccessible::Graphic << "Row 15";
+    QTest::newRow("the grey line") << "Line1" << QAccessible::Separator << "Line";
+    QTest::newRow("the white line") << "Line2" << QAccessible::Separator << "Line";
+}
+
+// The pictures and lines say what they are, and readers skip them: the rows carry the numbers.
+void TestAccessibility::decorationsAreSkipped()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    RecordingRunTime runTime;
+    brelvane::MainWindow window(runTime);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *const decoration =
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(control));
+    QCOMPARE(decoration->role(), role);
+    QCOMPARE(decoration->text(QAccessible::Name), name);
+    QVERIFY(decoration->state().invisible);
 }
 
 QTEST_MAIN(TestAccessibility)

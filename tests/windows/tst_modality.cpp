@@ -25,6 +25,7 @@ class TestModality : public QObject
 
     void opensEachWindowModally_data();
     void opensEachWindowModally();
+    void aCommandGivenTwiceOpensOneWindow();
 };
 
 void TestModality::opensEachWindowModally_data()
@@ -98,13 +99,41 @@ void TestModality::opensEachWindowModally()
         QTest::keyClick(main.windowHandle(), Qt::Key(key));
     } else {
         main.findChild<QAction *>(item)->trigger();
+        // The command has returned before the window opens.
+        QVERIFY(runTime.shown.isEmpty());
     }
 
-    QCOMPARE(runTime.shown, QStringList{form});
+    QTRY_COMPARE(runTime.shown, QStringList{form});
     QCOMPARE(openedCaption, caption);
     QVERIFY(closedWindowIsGone);
     QCOMPARE(runTime.beeps, 0);
     QCOMPARE(main.findChildren<QDialog *>().size(), 0); // discarded at closing
+}
+
+// Quick Help asked for twice before its window has opened, as a screen reader or a quick typist
+// may: one window opens, and the second command is dropped as a click on the blocked main window
+// would be.
+void TestModality::aCommandGivenTwiceOpensOneWindow()
+{
+    RecordingRunTime runTime;
+    MainWindow main(runTime);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    int openings = 0;
+    runTime.showModal = [&](QDialog &window) {
+        ++openings;
+        QTimer::singleShot(0, &window, [&window] {
+            QCoreApplication::processEvents();
+            window.accept();
+        });
+        window.exec();
+    };
+    QAction *const quickHelp = main.findChild<QAction *>(u"qwelp"_s);
+    quickHelp->trigger();
+    quickHelp->trigger();
+    QTRY_COMPARE(runTime.shown.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(openings, 1);
 }
 
 QTEST_MAIN(TestModality)

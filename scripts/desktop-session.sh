@@ -1,0 +1,80 @@
+# Beside the X session of x11-session.sh: an accessibility bus, a sound server whose only sink
+# is silent and can be listened to, and a headless Wayland compositor, each started for one test
+# and stopped by x11_cleanup. Source it; it defines functions only.
+
+source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
+
+# Makes the session's private folder, 0700 as XDG_RUNTIME_DIR must be.
+session_prepare() {
+    [[ -n "$x11_tmp" ]] || x11_tmp=$(mktemp -d)
+    chmod 700 "$x11_tmp"
+}
+
+# Waits up to thirty seconds for a command to succeed.
+session_wait_for() {
+    local i
+    for i in $(seq 1 300); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the AT-SPI bus in the current D-Bus session, as a desktop does for screen readers.
+session_start_a11y_bus() {
+    session_prepare
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x11_tmp/a11y.log" 2>&1 &
+    x11_pids+=($!)
+    session_wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress
+}
+
+# Starts PulseAudio with a single null sink, bell_sink, and exports PULSE_SERVER for the
+# programs started after it.
+session_start_sound() {
+    session_prepare
+    mkdir -p "$x11_tmp/pulse-home"
+    HOME="$x11_tmp/pulse-home" XDG_RUNTIME_DIR="$x11_tmp" pulseaudio -n --daemonize=no \
+        --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+        --load="module-null-sink sink_name=bell_sink" \
+        --load="module-native-protocol-unix socket=$x11_tmp/pulse.socket auth-anonymous=1" \
+        >"$x11_tmp/pulse.log" 2>&1 &
+    x11_pids+=($!)
+    export PULSE_SERVER="unix:$x11_tmp/pulse.socket"
+    session_wait_for pactl info
+}
+
+# Records what plays on bell_sink, 16-bit mono samples at 44.1 kHz, into a file.
+session_record_sound() {
+    parec --device=bell_sink.monitor --raw --format=s16le --rate=44100 --channels=1 \
+        --latency-msec=20 >"$1" 2>"$x11_tmp/parec.log" &
+    x11_pids+=($!)
+}
+
+# Starts Weston with its headless backend and exports what Wayland programs need to reach it.
+session_start_weston() {
+    session_prepare
+    XDG_RUNTIME_DIR="$x11_tmp" weston --backend=headless-backend.so --socket=brelvane-wayland \
+        --idle-time=0 >"$x11_tmp/weston.log" 2>&1 &
+    x11_pids+=($!)
+    export XDG_RUNTIME_DIR="$x11_tmp" WAYLAND_DISPLAY=brelvane-wayland
+    session_wait_for test -S "$x11_tmp/brelvane-wayland"
+}
+
+# Every process that carries this session's mark in its environment and is still running,
+# other than the caller and its ancestors: what a test left behind.
+session_leftovers() {
+    local mark=$1 ancestors=" " pid=$$ environ
+    while [[ $pid -gt 1 ]]; do
+        ancestors+="$pid "
+        pid=$(awk '/^PPid:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 1)
+    done
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [[ $ancestors == *" $pid "* ]] && continue
+        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "BRELVANE_TEST_SESSION=$mark"; then
+            echo "$pid $({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null)"
+        fi
+    done
+}

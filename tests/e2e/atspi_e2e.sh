@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# End to end over the accessibility bus: the real program on Xvfb with a window manager, in a
+# D-Bus session of its own with the AT-SPI bus, driven by a client as Orca drives it
+# (atspi_e2e.py). Everything it starts, it stops; it fails if anything is left running.
+# Usage: atspi_e2e.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ ${2:-} != --inside ]]; then
+    for tool in dbus-run-session Xvfb openbox wmctrl /usr/libexec/at-spi-bus-launcher; do
+        command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
+    done
+    export BRELVANE_TEST_SESSION="atspi-$$-$RANDOM"
+    status=0
+    dbus-run-session -- bash "$0" "$program" --inside || status=$?
+    source "$here/../../scripts/desktop-session.sh"
+    leftovers=$(session_leftovers "$BRELVANE_TEST_SESSION")
+    if [[ -n $leftovers ]]; then
+        echo "FAILED: left running:" >&2
+        echo "$leftovers" >&2
+        awk '{ print $1 }' <<<"$leftovers" | xargs -r kill 2>/dev/null || true
+        exit 1
+    fi
+    exit "$status"
+fi
+
+source "$here/../../scripts/desktop-session.sh"
+trap x11_cleanup EXIT
+x11_start_xvfb || { echo "FAILED: Xvfb cannot start" >&2; exit 1; }
+x11_start_wm || { echo "FAILED: the window manager did not start" >&2; exit 1; }
+session_start_a11y_bus || { cat "$x11_tmp/a11y.log" >&2; echo "FAILED: no AT-SPI bus" >&2; exit 1; }
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+x11_start_brelvane "$program"
+/usr/bin/python3 "$here/atspi_e2e.py"
+echo "PASSED: a screen reader reads, types into, draws with and opens every window"
