@@ -5,6 +5,7 @@
 #include "random_source.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace brelvane {
@@ -25,6 +26,20 @@ inline constexpr std::size_t ResultRowCount = 15;
 
 // The fifteen rows of the main window, row 1 first; an empty text is a row without a game.
 using ResultRows = std::array<std::string, ResultRowCount>;
+
+// Why Draw refuses a request: the first of its tests, in their order, that the request fails.
+enum class DrawRefusal
+{
+    TooFewGames,       // games below 1
+    TooFewPicks,       // picks below 3
+    TooSmallPool,      // total below 3
+    MorePicksThanPool, // picks, at most 12, above the total, at most 80
+    FavouriteAbovePool,
+    FavouriteBelowOne,
+};
+
+// What Draw would refuse the request for, or nothing when it draws the request's games.
+std::optional<DrawRefusal> DrawRefusalOf(const DrawRequest &request);
 
 // Reseeds the random source from the time of day, then validates and clamps the request and
 // fills one row per game. A refused request gives fifteen empty rows.

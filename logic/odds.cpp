@@ -7,20 +7,28 @@
 
 namespace brelvane {
 
-std::optional<std::string> OddsText(double k, double n)
+std::optional<OddsRefusal> OddsRefusalOf(double k, double n)
 {
     // Acceptance tests rather than refusals, so that a NaN is refused as well.
     if (!(k >= limits::MinPicks && k <= limits::MaxPicks)) {
-        return std::nullopt;
+        return OddsRefusal::WinningOutOfRange;
     }
     if (!(n >= limits::MinTotal && n <= limits::MaxTotal)) {
-        return std::nullopt;
+        return OddsRefusal::PoolOutOfRange;
     }
     if (k > n) {
-        return std::nullopt;
+        return OddsRefusal::MoreWinningThanPool;
     }
     // The product is defined for a whole count of winning numbers only.
     if (std::trunc(k) != k) {
+        return OddsRefusal::WinningNotWhole;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> OddsText(double k, double n)
+{
+    if (OddsRefusalOf(k, n)) {
         return std::nullopt;
     }
 

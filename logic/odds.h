@@ -5,6 +5,18 @@
 
 namespace brelvane {
 
+// Why the odds of k from n are refused: the first of the tests, in their order, that fails.
+enum class OddsRefusal
+{
+    WinningOutOfRange, // k not from 3 to 12
+    PoolOutOfRange,    // n not from 3 to 80
+    MoreWinningThanPool,
+    WinningNotWhole,
+};
+
+// What OddsText would refuse k and n for, or nothing when it gives their odds.
+std::optional<OddsRefusal> OddsRefusalOf(double k, double n);
+
 // The odds of selecting k winning numbers, in any order, from n: the number of different sets
 // of k numbers as a text followed by " to one". No text unless k is a whole number from 3 to 12
 // and n lies from 3 to 80, not below k; n may carry a fraction.

@@ -22,14 +22,15 @@ std::uint64_t SplitMix64(std::uint64_t &state)
 
 } // namespace
 
-RandomGenerator::RandomGenerator()
+RandomGenerator::RandomGenerator(std::uint64_t salt)
+    : salt_(salt)
 {
     Reseed(0.0);
 }
 
 void RandomGenerator::Reseed(double seed)
 {
-    std::uint64_t mixer = std::bit_cast<std::uint64_t>(seed);
+    std::uint64_t mixer = std::bit_cast<std::uint64_t>(seed) ^ salt_;
     const std::uint64_t initialState = SplitMix64(mixer);
     const std::uint64_t stream = SplitMix64(mixer);
     // The seeding procedure of the PCG reference implementation.

@@ -8,11 +8,13 @@ namespace brelvane {
 
 // The production random source: PCG32 (O'Neill's permuted congruential generator, the
 // XSH-RR output of a 64-bit LCG). Reseed starts it from the bits of the seed value, stirred by
-// SplitMix64, so one seed always gives the same sequence.
+// SplitMix64, so one seed always gives the same sequence. A salt other than 0 gives every seed
+// a sequence of its own: two generators salted from the operating system's entropy differ even
+// when reseeded with the same time of day.
 class RandomGenerator final : public RandomSource
 {
   public:
-    RandomGenerator();
+    explicit RandomGenerator(std::uint64_t salt = 0);
 
     void Reseed(double seed) override;
     float NextUniform() override;
@@ -21,6 +23,7 @@ class RandomGenerator final : public RandomSource
     std::uint32_t NextBits();
 
   private:
+    std::uint64_t salt_;
     std::uint64_t state_ = 0;
     std::uint64_t increment_ = 1;
 };

@@ -362,13 +362,16 @@ DrawRequest MainWindow::readRequest() const
     const FavouriteChoice choice = favouriteYes_->isChecked()  ? FavouriteChoice::Yes
                                    : favouriteNo_->isChecked() ? FavouriteChoice::No
                                                                : FavouriteChoice::Unchosen;
+    const DrawStyle style = bonusOption_->isChecked() ? DrawStyle::Bonus : DrawStyle::Normal;
+    const ListOrder marked =
+        lowestToHighest_->isChecked() ? ListOrder::LowestToHighest : ListOrder::InOrderDrawn;
     return {leadingValueOf(gamesBox_),
             leadingValueOf(picksBox_),
             leadingValueOf(totalBox_),
-            bonusOption_->isChecked() ? DrawStyle::Bonus : DrawStyle::Normal,
+            style,
             choice,
             leadingValueOf(favouriteBox_),
-            lowestToHighest_->isChecked() ? ListOrder::LowestToHighest : ListOrder::InOrderDrawn};
+            ListOrderFor(style, marked)};
 }
 
 void MainWindow::draw()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace brelvane {
@@ -60,6 +61,7 @@ struct ValidationCase
     DrawRequest request;
     std::size_t filledRows; // 0: the request is refused
     std::size_t numbersPerRow;
+    std::optional<DrawRefusal> refusal = std::nullopt;
 
     friend void PrintTo(const ValidationCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -80,6 +82,13 @@ TEST_P(DrawValidationTest, FillsTheClampedNumberOfRows)
     }
 }
 
+TEST_P(DrawValidationTest, NamesTheTestThatRefuses)
+{
+    const ValidationCase &c = GetParam();
+    EXPECT_EQ(DrawRefusalOf(c.request), c.refusal);
+    EXPECT_EQ(c.refusal.has_value(), c.filledRows == 0) << "the table itself";
+}
+
 DrawRequest Request(double games, double picks, double total,
                     FavouriteChoice choice = FavouriteChoice::No, double favourite = 0)
 {
@@ -89,36 +98,43 @@ DrawRequest Request(double games, double picks, double total,
 INSTANTIATE_TEST_SUITE_P(
     Requests, DrawValidationTest,
     ::testing::Values(
-        ValidationCase{"GamesZero", Request(0, 6, 49), 0, 0},
-        ValidationCase{"GamesNegative", Request(-3, 6, 49), 0, 0},
-        ValidationCase{"GamesJustBelowOne", Request(0.999, 6, 49), 0, 0},
+        ValidationCase{"GamesZero", Request(0, 6, 49), 0, 0, DrawRefusal::TooFewGames},
+        ValidationCase{"GamesNegative", Request(-3, 6, 49), 0, 0, DrawRefusal::TooFewGames},
+        ValidationCase{"GamesJustBelowOne", Request(0.999, 6, 49), 0, 0, DrawRefusal::TooFewGames},
         ValidationCase{"GamesOne", Request(1, 6, 49), 1, 6},
         ValidationCase{"GamesFifteen", Request(15, 6, 49), 15, 6},
         ValidationCase{"GamesTwentyClampsToFifteen", Request(20, 6, 49), 15, 6},
         ValidationCase{"GamesInfinityClampsToFifteen", Request(Infinity, 6, 49), 15, 6},
-        ValidationCase{"GamesMinusInfinity", Request(-Infinity, 6, 49), 0, 0},
+        ValidationCase{"GamesMinusInfinity", Request(-Infinity, 6, 49), 0, 0,
+                       DrawRefusal::TooFewGames},
         ValidationCase{"GamesFractionUsesWholePart", Request(2.5, 6, 49), 2, 6},
-        ValidationCase{"PicksTwo", Request(5, 2, 49), 0, 0},
+        ValidationCase{"PicksTwo", Request(5, 2, 49), 0, 0, DrawRefusal::TooFewPicks},
         ValidationCase{"PicksThree", Request(5, 3, 49), 5, 3},
         ValidationCase{"PicksTwelve", Request(5, 12, 49), 5, 12},
         ValidationCase{"PicksThirteenClampsBeforeComparingWithTotal", Request(5, 13, 12), 5, 12},
         ValidationCase{"PicksInfinityClampsToTwelve", Request(5, Infinity, 80), 5, 12},
-        ValidationCase{"PicksAboveTotal", Request(5, 12, 10), 0, 0},
+        ValidationCase{"PicksAboveTotal", Request(5, 12, 10), 0, 0, DrawRefusal::MorePicksThanPool},
         ValidationCase{"PicksFractionUsesWholePart", Request(5, 3.5, 12), 5, 3},
-        ValidationCase{"PicksFractionAboveTotal", Request(5, 3.5, 3.2), 0, 0},
-        ValidationCase{"TotalTwo", Request(5, 3, 2), 0, 0},
+        ValidationCase{"PicksFractionAboveTotal", Request(5, 3.5, 3.2), 0, 0,
+                       DrawRefusal::MorePicksThanPool},
+        ValidationCase{"TotalTwo", Request(5, 3, 2), 0, 0, DrawRefusal::TooSmallPool},
         ValidationCase{"TotalThree", Request(5, 3, 3), 5, 3},
         ValidationCase{"TotalEighty", Request(5, 6, 80), 5, 6},
         ValidationCase{"TotalHundredClampsToEighty", Request(5, 6, 100), 5, 6},
         ValidationCase{"TotalInfinityClampsToEighty", Request(5, 6, Infinity), 5, 6},
-        ValidationCase{"FavouriteAboveClampedTotal", Request(5, 6, 100, Yes, 90), 0, 0},
+        ValidationCase{"FavouriteAboveClampedTotal", Request(5, 6, 100, Yes, 90), 0, 0,
+                       DrawRefusal::FavouriteAbovePool},
         ValidationCase{"FavouriteEqualToTotal", Request(5, 6, 49, Yes, 49), 5, 6},
         ValidationCase{"FavouriteEqualToClampedTotal", Request(5, 6, 100, Yes, 80), 5, 6},
-        ValidationCase{"FavouriteZero", Request(5, 6, 49, Yes, 0), 0, 0},
-        ValidationCase{"FavouriteInfinity", Request(5, 6, 49, Yes, Infinity), 0, 0},
+        ValidationCase{"FavouriteZero", Request(5, 6, 49, Yes, 0), 0, 0,
+                       DrawRefusal::FavouriteBelowOne},
+        ValidationCase{"FavouriteInfinity", Request(5, 6, 49, Yes, Infinity), 0, 0,
+                       DrawRefusal::FavouriteAbovePool},
         ValidationCase{"FavouriteFractionInRange", Request(5, 6, 49, Yes, 7.5), 5, 6},
-        ValidationCase{"UnchosenWithEmptyFavourite", Request(5, 6, 49, Unchosen, 0), 0, 0},
-        ValidationCase{"UnchosenWithFavouriteAboveTotal", Request(5, 6, 49, Unchosen, 50), 0, 0},
+        ValidationCase{"UnchosenWithEmptyFavourite", Request(5, 6, 49, Unchosen, 0), 0, 0,
+                       DrawRefusal::FavouriteBelowOne},
+        ValidationCase{"UnchosenWithFavouriteAboveTotal", Request(5, 6, 49, Unchosen, 50), 0, 0,
+                       DrawRefusal::FavouriteAbovePool},
         ValidationCase{"UnchosenWithFavouriteInRange", Request(5, 6, 49, Unchosen, 1), 5, 6},
         ValidationCase{"NoIgnoresAnOutOfRangeFavourite", Request(5, 6, 49, No, -Infinity), 5, 6}),
     [](const auto &info) { return std::string(info.param.name); });

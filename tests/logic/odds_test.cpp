@@ -37,6 +37,7 @@ struct OddsCase
     double k;
     double n;
     std::optional<std::string> text;
+    std::optional<OddsRefusal> refusal = std::nullopt;
 
     friend void PrintTo(const OddsCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -50,6 +51,12 @@ TEST_P(OddsTextTest, ValidatesAndWrites)
     EXPECT_EQ(OddsText(GetParam().k, GetParam().n), GetParam().text);
 }
 
+TEST_P(OddsTextTest, NamesTheTestThatRefuses)
+{
+    EXPECT_EQ(OddsRefusalOf(GetParam().k, GetParam().n), GetParam().refusal);
+    EXPECT_EQ(GetParam().refusal.has_value(), !GetParam().text.has_value()) << "the table itself";
+}
+
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,15 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
         OddsCase{"TwelveFromEighty", 12, 80, " 60246643120300 to one"},
         OddsCase{"ThreeFromEighty", 3, 80, " 82160 to one"},
         OddsCase{"ElevenFromEighty", 11, 80, " 10477677064400 to one"},
-        OddsCase{"KTwo", 2, 44, std::nullopt}, OddsCase{"KThirteen", 13, 44, std::nullopt},
-        OddsCase{"KTwoPointNine", 2.9, 44, std::nullopt},
-        OddsCase{"KTwelvePointFive", 12.5, 44, std::nullopt},
-        OddsCase{"KNotWhole", 3.5, 44, std::nullopt}, OddsCase{"NTwo", 3, 2, std::nullopt},
-        OddsCase{"NEightyOne", 3, 81, std::nullopt}, OddsCase{"KAboveN", 7, 6, std::nullopt},
-        OddsCase{"BothEmpty", 0, 0, std::nullopt}, OddsCase{"NInfinity", 6, Infinity, std::nullopt},
-        OddsCase{"KInfinity", Infinity, 44, std::nullopt},
-        OddsCase{"NNaN", 6, std::numeric_limits<double>::quiet_NaN(), std::nullopt},
-        OddsCase{"KNaN", std::numeric_limits<double>::quiet_NaN(), 44, std::nullopt}),
+        OddsCase{"KTwo", 2, 44, std::nullopt, OddsRefusal::WinningOutOfRange},
+        OddsCase{"KThirteen", 13, 44, std::nullopt, OddsRefusal::WinningOutOfRange},
+        OddsCase{"KTwoPointNine", 2.9, 44, std::nullopt, OddsRefusal::WinningOutOfRange},
+        OddsCase{"KTwelvePointFive", 12.5, 44, std::nullopt, OddsRefusal::WinningOutOfRange},
+        OddsCase{"KNotWhole", 3.5, 44, std::nullopt, OddsRefusal::WinningNotWhole},
+        OddsCase{"NTwo", 3, 2, std::nullopt, OddsRefusal::PoolOutOfRange},
+        OddsCase{"NEightyOne", 3, 81, std::nullopt, OddsRefusal::PoolOutOfRange},
+        OddsCase{"KAboveN", 7, 6, std::nullopt, OddsRefusal::MoreWinningThanPool},
+        OddsCase{"BothEmpty", 0, 0, std::nullopt, OddsRefusal::WinningOutOfRange},
+        OddsCase{"NInfinity", 6, Infinity, std::nullopt, OddsRefusal::PoolOutOfRange},
+        OddsCase{"KInfinity", Infinity, 44, std::nullopt, OddsRefusal::WinningOutOfRange},
+        OddsCase{"NNaN", 6, std::numeric_limits<double>::quiet_NaN(), std::nullopt,
+                 OddsRefusal::PoolOutOfRange},
+        OddsCase{"KNaN", std::numeric_limits<double>::quiet_NaN(), 44, std::nullopt,
+                 OddsRefusal::WinningOutOfRange}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OddsText, AcceptsAFractionalPoolAndWritesFifteenDigits)

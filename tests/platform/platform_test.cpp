@@ -33,6 +33,22 @@ TEST(RandomGenerator, TheSameSeedRestartsTheSameSequence)
     EXPECT_NE(Sequence(other, 100), first);
 }
 
+TEST(RandomGenerator, ASaltGivesEverySeedASequenceOfItsOwn)
+{
+    RandomGenerator plain;
+    RandomGenerator unsalted(0);
+    RandomGenerator salted(0x9E3779B97F4A7C15ULL);
+    RandomGenerator sameSalt(0x9E3779B97F4A7C15ULL);
+    for (RandomGenerator *const random : {&plain, &unsalted, &salted, &sameSalt}) {
+        random->Reseed(43200.5);
+    }
+    const std::vector<float> first = Sequence(plain, 100);
+    EXPECT_EQ(Sequence(unsalted, 100), first) << "salt 0 is the plain generator";
+    const std::vector<float> salt = Sequence(salted, 100);
+    EXPECT_NE(salt, first);
+    EXPECT_EQ(Sequence(sameSalt, 100), salt);
+}
+
 TEST(RandomGenerator, GivesValuesFromZeroUpToButExcludingOne)
 {
     RandomGenerator random;
