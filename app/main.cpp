@@ -5,6 +5,9 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = brelvane::answerWithoutWindows(argc, argv)) {
+        return *status;
+    }
     brelvane::installMessageHandler();
     brelvane::design::keepTheDesktopsColoursOut();
     QApplication application(argc, argv);

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "command_line.h"
+#include "terminal.h"
 #include "windows/look.h"
 
 #include <QApplication>
@@ -21,6 +23,19 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
 
 } // namespace
 
+std::optional<int> answerWithoutWindows(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const Invocation invocation = readCommandLine(arguments);
+    if (invocation.kind == Invocation::Kind::Windows) {
+        return std::nullopt;
+    }
+    return answerInTerminal(invocation);
+}
+
 void installMessageHandler()
 {
     qInstallMessageHandler(writeMessage);
@@ -29,6 +44,7 @@ void installMessageHandler()
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Brelvane"));
+    QApplication::setApplicationVersion(QStringLiteral(BRELVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.brelvane.Brelvane"));
     design::installLook();
 }

@@ -3,7 +3,14 @@
 #include "platform/qt_runtime.h"
 #include "windows/main_window.h"
 
+#include <optional>
+
 namespace brelvane {
+
+// Answers in the terminal when the command line asks for it (help, the version, a draw, the
+// odds, or a mistake), before any window system is needed; gives the exit status then, nothing
+// when the program is to open its windows. Call first.
+std::optional<int> answerWithoutWindows(int argc, char *argv[]);
 
 // Qt aborts on a fatal error, such as no display to connect to; this handler prints the message
 // and exits with a failure instead, so a user sees no crash dump. Call before the application.

@@ -1,0 +1,297 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program as built, run from a terminal without a display.
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    return environment;
+}
+
+QString program()
+{
+    return qEnvironmentVariable("BRELVANE_PROGRAM");
+}
+
+Run run(const QString &command, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.start(command, arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The program run through the shell, for what only a shell can give it: bytes that are no
+// UTF-8, a closed or a full standard output.
+Run runInShell(const QString &script)
+{
+    return run(u"/bin/sh"_s, {u"-c"_s, script, program()});
+}
+
+const QString TryHelp = u"Try 'brelvane --help' for more information.\n"_s;
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QVERIFY2(QFile::exists(program()), "BRELVANE_PROGRAM"); }
+
+    void answersWithoutAWindow_data();
+    void answersWithoutAWindow();
+    void drawsGamesOfTheRightShape_data();
+    void drawsGamesOfTheRightShape();
+    void refusesBadOutputAndBadBytesPlainly_data();
+    void refusesBadOutputAndBadBytesPlainly();
+    void fiftyDrawsAtOnceAllDiffer();
+};
+
+void TestCommandLine::answersWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // a pattern for the whole of standard output
+    QTest::addColumn<QString>("err"); // the whole of standard error
+
+    const QString help = u"Usage: brelvane \\[options\\] \\[K N\\]\\n(.|\\n)*--draw(.|\\n)*"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << help << QString();
+    QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << help << QString();
+    const QString version =
+        u"brelvane "_s + QRegularExpression::escape(QStringLiteral(BRELVANE_VERSION)) + u"\\n"_s;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString();
+    QTest::newRow("an unknown option") << QStringList{u"--bogus-option"_s} << 2 << QString()
+                                       << u"brelvane: Unknown option 'bogus-option'.\n"_s + TryHelp;
+    QTest::newRow("a stray argument") << QStringList{u"stray"_s} << 2 << QString()
+                                      << u"brelvane: Unexpected argument 'stray'.\n"_s + TryHelp;
+    QTest::newRow("a draw option without --draw")
+        << QStringList{u"--games"_s, u"5"_s} << 2 << QString()
+        << u"brelvane: --games is for --draw\n"_s + TryHelp;
+    QTest::newRow("--draw without its counts")
+        << QStringList{u"--draw"_s, u"--games"_s, u"5"_s} << 2 << QString()
+        << u"brelvane: --draw needs --picks and --total\n"_s + TryHelp;
+    QTest::newRow("--draw and --odds")
+        << QStringList{u"--draw"_s, u"--odds"_s, u"6"_s, u"49"_s} << 2 << QString()
+        << u"brelvane: --draw and --odds cannot be given together\n"_s + TryHelp;
+
+    const auto draw = [](const QString &games, const QString &picks, const QString &total,
+                         const QStringList &more = {}) {
+        return QStringList{u"--draw"_s, u"--games"_s, games, u"--picks"_s,
+                           picks,       u"--total"_s, total} +
+               more;
+    };
+    QTest::newRow("no games") << draw(u"0"_s, u"6"_s, u"49"_s) << 2 << QString()
+                              << u"brelvane: --games 0 is less than 1\n"_s;
+    QTest::newRow("two picks") << draw(u"5"_s, u"2"_s, u"49"_s) << 2 << QString()
+                               << u"brelvane: --picks 2 is less than 3\n"_s;
+    QTest::newRow("a pool of two") << draw(u"5"_s, u"3"_s, u"2"_s) << 2 << QString()
+                                   << u"brelvane: --total 2 is less than 3\n"_s;
+    QTest::newRow("more picks than the pool") << draw(u"5"_s, u"8"_s, u"6"_s) << 2 << QString()
+                                              << u"brelvane: --picks 8 is more than --total 6\n"_s;
+    QTest::newRow("a favourite above the clamped pool")
+        << draw(u"5"_s, u"6"_s, u"100"_s, {u"--favourite"_s, u"90"_s}) << 2 << QString()
+        << u"brelvane: --favourite 90 is more than --total 100\n"_s;
+    QTest::newRow("a favourite of zero")
+        << draw(u"5"_s, u"6"_s, u"49"_s, {u"--favourite"_s, u"0"_s}) << 2 << QString()
+        << u"brelvane: --favourite 0 is less than 1\n"_s;
+    for (const QString &wrong : {u"6x"_s, QString(), u"1e3"_s, u"inf"_s, u"- 5"_s, u"0x10"_s}) {
+        QTest::addRow("games '%s'", qPrintable(wrong))
+            << draw(wrong, u"6"_s, u"49"_s) << 2 << QString()
+            << u"brelvane: --games: '%1' is not a number\n"_s.arg(wrong) + TryHelp;
+    }
+    QTest::newRow("a hundred thousand digits")
+        << draw(QString(100000, u'1'), u"3"_s, u"9"_s) << 0 << u"(Game.*\\n){15}"_s << QString();
+
+    const auto odds = [](const QString &k, const QString &n) {
+        return QStringList{u"--odds"_s, k, n};
+    };
+    QTest::newRow("6 of 49") << odds(u"6"_s, u"49"_s) << 0 << u"13983816 to one\\n"_s << QString();
+    QTest::newRow("5 of 69") << odds(u"5"_s, u"69"_s) << 0 << u"11238513 to one\\n"_s << QString();
+    QTest::newRow("6 of 59") << odds(u"6"_s, u"59"_s) << 0 << u"45057474 to one\\n"_s << QString();
+    QTest::newRow("13 of 49") << odds(u"13"_s, u"49"_s) << 2 << QString()
+                              << u"brelvane: K 13 is not from 3 to 12\n"_s;
+    QTest::newRow("6 of 81") << odds(u"6"_s, u"81"_s) << 2 << QString()
+                             << u"brelvane: N 81 is not from 3 to 80\n"_s;
+    QTest::newRow("7 of 6") << odds(u"7"_s, u"6"_s) << 2 << QString()
+                            << u"brelvane: K 7 is more than N 6\n"_s;
+    QTest::newRow("3.5 of 44") << odds(u"3.5"_s, u"44"_s) << 2 << QString()
+                               << u"brelvane: K 3.5 is not a whole number\n"_s;
+    QTest::newRow("odds of letters") << odds(u"six"_s, u"49"_s) << 2 << QString()
+                                     << u"brelvane: --odds: K 'six' is not a number\n"_s + TryHelp;
+    QTest::newRow("odds of one count") << QStringList{u"--odds"_s, u"6"_s} << 2 << QString()
+                                       << u"brelvane: --odds needs K and N\n"_s + TryHelp;
+}
+
+// Each command line gets its exit status and its output, with no display to open a window on.
+void TestCommandLine::answersWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run result = run(program(), arguments);
+    QCOMPARE(result.status, status);
+    QVERIFY2(
+        QRegularExpression(QRegularExpression::anchoredPattern(out)).match(result.out).hasMatch(),
+        qPrintable(result.out.left(500)));
+    QCOMPARE(result.err, err);
+}
+
+void TestCommandLine::drawsGamesOfTheRightShape_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<int>("picks");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("bonus");
+    QTest::addColumn<bool>("ascending");
+
+    QTest::newRow("normal, in the order drawn") << QStringList{} << 5 << 6 << 49 << false << false;
+    QTest::newRow("normal, lowest first")
+        << QStringList{u"--lowest-first"_s} << 5 << 6 << 49 << false << true;
+    QTest::newRow("bonus, in the order drawn")
+        << QStringList{u"--bonus"_s} << 3 << 5 << 69 << true << false;
+    QTest::newRow("bonus asked lowest first is listed as drawn")
+        << QStringList{u"--bonus"_s, u"--lowest-first"_s} << 3 << 12 << 12 << true << false;
+    QTest::newRow("with a favourite")
+        << QStringList{u"--favourite"_s, u"7"_s} << 15 << 6 << 49 << false << false;
+    QTest::newRow("bonus with a favourite, lowest first")
+        << QStringList{u"--bonus"_s, u"--favourite"_s, u"7"_s, u"--lowest-first"_s} << 4 << 3 << 9
+        << true << false;
+    QTest::newRow("twenty games are fifteen") << QStringList{} << 20 << 3 << 80 << false << false;
+    QTest::newRow("twelve of twelve, lowest first")
+        << QStringList{u"--lowest-first"_s} << 2 << 12 << 12 << false << true;
+}
+
+// A line for each game, clamped to fifteen, as Copy to Clipboard labels it; the numbers within
+// the pool and distinct but for a Bonus game's last, ascending where asked.
+void TestCommandLine::drawsGamesOfTheRightShape()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, games);
+    QFETCH(int, picks);
+    QFETCH(int, total);
+    QFETCH(bool, bonus);
+    QFETCH(bool, ascending);
+    const Run result =
+        run(program(), QStringList{u"--draw"_s, u"--games"_s, QString::number(games), u"--picks"_s,
+                                   QString::number(picks), u"--total"_s, QString::number(total)} +
+                           options);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.err, QString());
+    QVERIFY(result.out.endsWith(u'\n'));
+    QVERIFY(!result.out.contains(u'\r'));
+    const QStringList lines = result.out.chopped(1).split(u'\n');
+    QCOMPARE(lines.size(), std::min(games, 15));
+    for (int game = 1; game <= lines.size(); ++game) {
+        const QString &line = lines.at(game - 1);
+        const QString label = game < 10 ? u"Game  %1:   "_s.arg(game) : u"Game %1:  "_s.arg(game);
+        QVERIFY2(line.startsWith(label), qPrintable(line));
+        const QString row = line.mid(label.size());
+        // Lowest first, each number and a blank; in the order drawn, commas between them.
+        const QRegularExpression shape(ascending ? u"^( \\d{1,2} )+$"_s
+                                                 : u"^( \\d{1,2},)* \\d{1,2}$"_s);
+        QVERIFY2(shape.match(row).hasMatch(), qPrintable(line));
+        QList<int> numbers;
+        for (const QString &number : row.split(ascending ? u' ' : u',', Qt::SkipEmptyParts)) {
+            numbers << number.trimmed().toInt();
+        }
+        QCOMPARE(numbers.size(), picks);
+        for (const int number : numbers) {
+            QVERIFY2(number >= 1 && number <= total, qPrintable(line));
+        }
+        const QList<int> distinctPart = bonus ? numbers.first(picks - 1) : numbers;
+        QCOMPARE(QSet<int>(distinctPart.begin(), distinctPart.end()).size(), distinctPart.size());
+        if (ascending) {
+            QVERIFY2(std::is_sorted(numbers.begin(), numbers.end()), qPrintable(line));
+        }
+    }
+}
+
+void TestCommandLine::refusesBadOutputAndBadBytesPlainly_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err"); // a pattern for standard error
+
+    const QString draw = u"\"$0\" --draw --games 3 --picks 6 --total 49"_s;
+    QTest::newRow("standard output closed")
+        << draw + u" >&-"_s << 1 << u"brelvane: cannot write to standard output: .*\\n"_s;
+    QTest::newRow("standard output full")
+        << draw + u" >/dev/full"_s << 1
+        << u"brelvane: cannot write to standard output: No space left on device\\n"_s;
+    QTest::newRow("the odds to a closed output")
+        << u"\"$0\" --odds 6 49 >&-"_s << 1
+        << u"brelvane: cannot write to standard output: .*\\n"_s;
+    QTest::newRow("help to a full output") << u"\"$0\" --help >/dev/full"_s << 1
+                                           << u"brelvane: cannot write to standard output: .*\\n"_s;
+    QTest::newRow("bytes that are no UTF-8")
+        << u"\"$0\" --draw --games \"$(printf '\\377\\3765')\" --picks 6 --total 49"_s << 2
+        << u"brelvane: --games: '.*5' is not a number\\nTry .*\\n"_s;
+    QTest::newRow("an option that is no UTF-8")
+        << u"\"$0\" \"--$(printf '\\377')\""_s << 2 << u"brelvane: Unknown option .*\\nTry .*\\n"_s;
+}
+
+void TestCommandLine::refusesBadOutputAndBadBytesPlainly()
+{
+    QFETCH(QString, script);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    const Run result = runInShell(script);
+    QCOMPARE(result.status, status);
+    QVERIFY2(
+        QRegularExpression(QRegularExpression::anchoredPattern(err)).match(result.err).hasMatch(),
+        qPrintable(result.err));
+}
+
+// Started in the same instant, so reseeded from the same time of day, fifty draws still differ:
+// each salts its generator with the operating system's entropy.
+void TestCommandLine::fiftyDrawsAtOnceAllDiffer()
+{
+    std::vector<std::unique_ptr<QProcess>> draws;
+    for (int i = 0; i < 50; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(withoutDisplay());
+        draws.push_back(std::move(process));
+    }
+    const QStringList arguments{u"--draw"_s, u"--games"_s, u"15"_s, u"--picks"_s,
+                                u"12"_s,     u"--total"_s, u"80"_s};
+    for (const auto &process : draws) {
+        process->start(program(), arguments);
+    }
+    QSet<QByteArray> outputs;
+    for (const auto &process : draws) {
+        QVERIFY(process->waitForFinished(60000));
+        QCOMPARE(process->exitCode(), 0);
+        outputs.insert(process->readAllStandardOutput());
+    }
+    QCOMPARE(outputs.size(), 50);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
