@@ -21,12 +21,12 @@ run: deps
 	cmake --build --preset release --target brelvane
 	./build/release/app/brelvane
 
+# Uninstall takes the same PREFIX and DESTDIR as the install it undoes.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" bash scripts/installation.sh install build/release "$(PREFIX)"
 
 uninstall:
-	@test -f build/release/install_manifest.txt || { echo "Nothing was installed from this tree."; exit 1; }
-	sed 's|^|$(DESTDIR)|' build/release/install_manifest.txt | xargs -d '\n' rm -f --
+	DESTDIR="$(DESTDIR)" bash scripts/installation.sh uninstall build/release "$(PREFIX)"
 
 deb: build
 	cd build/release && cpack -G DEB

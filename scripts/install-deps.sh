@@ -15,7 +15,7 @@ packages=(
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     weston qt6-wayland pulseaudio pulseaudio-utils
-    desktop-file-utils appstream
+    desktop-file-utils appstream scdoc man-db lintian dpkg-dev
     locales
 )
 

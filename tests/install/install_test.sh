@@ -1,32 +1,86 @@
 #!/usr/bin/env bash
-# Installs into a scratch root and validates what a desktop sees: the executable, the desktop
-# entry, the AppStream metadata and the icons. Then an install into an unwritable prefix must
-# fail with a message.
+# Installs into a scratch root the way make install does, and validates what a desktop and a
+# terminal see: the executable, the desktop entry, the AppStream metadata, the icons and the
+# manual page. Then uninstalls, which must leave the root as it was. Last, an install into an
+# unwritable prefix must fail with a message.
 # Usage: install_test.sh BUILD_DIRECTORY
 set -euo pipefail
 build=$(realpath "$1")
+installation="$(dirname "$0")/../../scripts/installation.sh"
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/install.log"
-root="$scratch/root/usr"
+# The install records what it did in the build directory; a real install's record survives.
+records=(install_manifest.txt install_directories.txt)
+for record in "${records[@]}"; do
+    [[ ! -f "$build/$record" ]] || cp "$build/$record" "$scratch/$record.saved"
+done
+restore_records() {
+    for record in "${records[@]}"; do
+        rm -f "$build/$record"
+        [[ ! -f "$scratch/$record.saved" ]] || mv "$scratch/$record.saved" "$build/$record"
+    done
+    rm -rf "$scratch"
+}
+trap restore_records EXIT
+
+# Directories that were there before the install, one of them with a file of someone else's:
+# the uninstall must leave them, even the one it leaves empty.
+root="$scratch/root"
+mkdir -p "$root/usr/bin" "$root/usr/share/applications"
+touch "$root/usr/share/applications/someone-elses.desktop"
+before=$(cd "$root" && find . | sort)
+
+# Twice, as a user who installs again after a rebuild would.
+for _ in 1 2; do
+    DESTDIR="$root" bash "$installation" install "$build" /usr >"$scratch/install.log"
+done
 for file in \
     bin/brelvane \
     share/applications/io.brelvane.Brelvane.desktop \
     share/metainfo/io.brelvane.Brelvane.metainfo.xml \
     share/icons/hicolor/scalable/apps/io.brelvane.Brelvane.svg \
     share/icons/hicolor/48x48/apps/io.brelvane.Brelvane.png \
-    share/icons/hicolor/256x256/apps/io.brelvane.Brelvane.png; do
-    [[ -s "$root/$file" ]] || fail "$file was not installed"
+    share/icons/hicolor/256x256/apps/io.brelvane.Brelvane.png \
+    share/man/man1/brelvane.1.gz \
+    share/doc/brelvane/copyright \
+    share/doc/brelvane/changelog.Debian.gz; do
+    [[ -s "$root/usr/$file" ]] || fail "$file was not installed"
 done
-[[ -x "$root/bin/brelvane" ]] || fail "the executable is not executable"
-file_type=$(head -c 8 "$root/share/icons/hicolor/48x48/apps/io.brelvane.Brelvane.png" | od -An -c | tr -d ' ')
+[[ -x "$root/usr/bin/brelvane" ]] || fail "the executable is not executable"
+file_type=$(head -c 8 "$root/usr/share/icons/hicolor/48x48/apps/io.brelvane.Brelvane.png" | od -An -c | tr -d ' ')
 [[ $file_type == *PNG* ]] || fail "the 48x48 icon is not a PNG"
 
-desktop-file-validate "$root/share/applications/io.brelvane.Brelvane.desktop"
-appstreamcli validate --no-net "$root/share/metainfo/io.brelvane.Brelvane.metainfo.xml"
+desktop-file-validate "$root/usr/share/applications/io.brelvane.Brelvane.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.brelvane.Brelvane.metainfo.xml"
 echo "ok: installed and validated"
+
+# The manual page as man shows it in an 80-column terminal, with every groff warning on.
+manual=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/brelvane.1.gz" 2>"$scratch/man.log")
+[[ ! -s "$scratch/man.log" ]] || fail "man warns about the manual page: $(cat "$scratch/man.log")"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" EXAMPLES; do
+    grep -q "^$section\$" <<<"$manual" || fail "the manual page has no $section section"
+done
+for option in --draw --games --picks --total --bonus --favourite --lowest-first --odds --help --version; do
+    grep -q -- "$option" <<<"$manual" || fail "the manual page does not explain $option"
+done
+widest=$(awk '{ if (length($0) > widest) widest = length($0) } END { print widest }' <<<"$manual")
+((widest <= 80)) || fail "the manual page runs to $widest columns"
+echo "ok: the manual page renders without warnings within 80 columns"
+
+DESTDIR="$root" bash "$installation" uninstall "$build" /usr
+after=$(cd "$root" && find . | sort)
+if [[ $after != "$before" ]]; then
+    diff <(echo "$before") <(echo "$after") || true
+    fail "the uninstall did not leave the root as it was (< before, > after)"
+fi
+echo "ok: the uninstall removed every file and every directory the install created, and nothing else"
+
+# A staging directory the install made is one of those directories too.
+DESTDIR="$scratch/new/stage" bash "$installation" install "$build" /usr >"$scratch/install.log"
+DESTDIR="$scratch/new/stage" bash "$installation" uninstall "$build" /usr >/dev/null
+[[ ! -e "$scratch/new" ]] || fail "the uninstall left $(cd "$scratch" && find new | head -3)"
+echo "ok: the uninstall removed the staging directory the install created"
 
 if cmake --install "$build" --prefix /proc/brelvane >"$scratch/refused.log" 2>&1; then
     fail "an install into /proc succeeded"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, unpacks it into a scratch root and checks its files
-# and its run-time dependencies.
+# Builds the Debian package with CPack, has lintian check it (no error, no warning), unpacks it
+# into a scratch root and checks its files and its run-time dependencies.
 # Usage: package_test.sh BUILD_DIRECTORY
 set -euo pipefail
 build=$(realpath "$1")
@@ -14,17 +14,36 @@ package=$(ls "$scratch"/package/*.deb)
 dpkg-deb --info "$package"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for dependency in libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
+for dependency in libqt6widgets6 libqt6gui6 libcanberra0 qt6-qpa-plugins sound-theme-freedesktop \
+    fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
     [[ $depends == *"$dependency"* ]] || fail "the package does not depend on $dependency"
 done
 
+lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
+    { cat "$scratch/lintian.log"; fail "lintian found errors or warnings"; }
+echo "ok: lintian reports no error and no warning"
+
 dpkg -x "$package" "$scratch/root"
+# An override silences lintian, so each one says why it is there.
+overrides="$scratch/root/usr/share/lintian/overrides/brelvane"
+if [[ -f $overrides ]]; then
+    awk '/^[^#]/ && previous !~ /^#/ { print; bad = 1 } { previous = $0 } END { exit bad }' \
+        "$overrides" || fail "a lintian override above has no comment giving its reason"
+fi
 for file in \
     usr/bin/brelvane \
+    usr/share/man/man1/brelvane.1.gz \
+    usr/share/doc/brelvane/copyright \
+    usr/share/doc/brelvane/changelog.Debian.gz \
     usr/share/applications/io.brelvane.Brelvane.desktop \
     usr/share/metainfo/io.brelvane.Brelvane.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/io.brelvane.Brelvane.svg \
     usr/share/icons/hicolor/48x48/apps/io.brelvane.Brelvane.png; do
     [[ -s "$scratch/root/$file" ]] || fail "the package lacks $file"
 done
-echo "PASSED: $(basename "$package") holds the program, its desktop entry, metadata and icons"
+grep -q '<project_license>LicenseRef-proprietary' \
+    "$scratch/root/usr/share/metainfo/io.brelvane.Brelvane.metainfo.xml" &&
+    grep -q '^License: proprietary' "$scratch/root/usr/share/doc/brelvane/copyright" ||
+    fail "the metadata and the copyright file name different licences"
+echo "PASSED: $(basename "$package") holds the program, its manual page, desktop entry, metadata,"
+echo "icons, copyright and changelog"
