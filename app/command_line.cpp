@@ -125,10 +125,11 @@ Invocation drawInvocation(const Options &options)
 
     const auto number = [&options](const QCommandLineOption &option, QString &text,
                                    double &value) -> std::optional<QString> {
-        text = options.parser.value(option);
-        const std::optional<double> read = strictNumber(text);
+        const QString given = options.parser.value(option);
+        text = shown(given);
+        const std::optional<double> read = strictNumber(given);
         if (!read) {
-            return u"--%1: '%2' is not a number"_s.arg(option.names().constFirst(), shown(text));
+            return u"--%1: '%2' is not a number"_s.arg(option.names().constFirst(), text);
         }
         value = *read;
         return std::nullopt;
@@ -164,15 +165,15 @@ Invocation oddsInvocation(const Options &options)
         return mistake(u"--odds needs K and N"_s);
     }
     Invocation invocation = ofKind(Invocation::Kind::Odds);
-    invocation.kText = counts.at(0);
-    invocation.nText = counts.at(1);
-    const std::optional<double> k = strictNumber(invocation.kText);
+    invocation.kText = shown(counts.at(0));
+    invocation.nText = shown(counts.at(1));
+    const std::optional<double> k = strictNumber(counts.at(0));
     if (!k) {
-        return mistake(u"--odds: K '%1' is not a number"_s.arg(shown(invocation.kText)));
+        return mistake(u"--odds: K '%1' is not a number"_s.arg(invocation.kText));
     }
-    const std::optional<double> n = strictNumber(invocation.nText);
+    const std::optional<double> n = strictNumber(counts.at(1));
     if (!n) {
-        return mistake(u"--odds: N '%1' is not a number"_s.arg(shown(invocation.nText)));
+        return mistake(u"--odds: N '%1' is not a number"_s.arg(invocation.nText));
     }
     invocation.k = *k;
     invocation.n = *n;
@@ -185,7 +186,11 @@ Invocation readCommandLine(const QStringList &arguments)
 {
     Options options;
     if (!options.parser.parse(arguments)) {
-        return mistake(options.parser.errorText());
+        // Qt's message would repeat an unknown option of any length.
+        const QStringList unknown = options.parser.unknownOptionNames();
+        return mistake(unknown.isEmpty()
+                           ? options.parser.errorText()
+                           : u"Unknown option '%1'."_s.arg(shown(unknown.constFirst())));
     }
     const QCommandLineParser &parser = options.parser;
     if (parser.isSet(options.help)) {

@@ -24,14 +24,14 @@ struct Invocation
     // For a mistake: what is wrong, in one line.
     QString mistake;
 
-    // For a draw: the request, and the values as given, for messages.
+    // For a draw: the request, and the values as given, cut to a length a message can show.
     DrawRequest request{};
     QString games;
     QString picks;
     QString total;
     QString favourite;
 
-    // For the odds: k and n, and the values as given.
+    // For the odds: k and n, and the values as given, cut the same way.
     double k = 0;
     double n = 0;
     QString kText;

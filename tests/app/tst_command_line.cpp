@@ -126,6 +126,21 @@ void TestCommandLine::answersWithoutAWindow_data()
     }
     QTest::newRow("a hundred thousand digits")
         << draw(QString(100000, u'1'), u"3"_s, u"9"_s) << 0 << u"(Game.*\\n){15}"_s << QString();
+    // Linux passes no argument of 128 KiB or more, its closing null byte counted; a message
+    // shows the start of one.
+    const QString longest(128 * 1024 - 3, u'7');
+    const QString cut = longest.first(37) + u"..."_s;
+    QTest::newRow("a refused favourite of 128 KiB")
+        << draw(u"5"_s, u"6"_s, u"49"_s, {u"--favourite"_s, longest}) << 2 << QString()
+        << u"brelvane: --favourite %1 is more than --total 49\n"_s.arg(cut);
+    QTest::newRow("a value of 128 KiB that is no number")
+        << draw(u"5"_s, u"6"_s, longest + u'x') << 2 << QString()
+        << u"brelvane: --total: '%1' is not a number\n"_s.arg(cut) + TryHelp;
+    QTest::newRow("an unknown option of 128 KiB")
+        << QStringList{u"--"_s + longest} << 2 << QString()
+        << u"brelvane: Unknown option '%1'.\n"_s.arg(cut) + TryHelp;
+    QTest::newRow("odds of 128 KiB") << QStringList{u"--odds"_s, u"6"_s, longest} << 2 << QString()
+                                     << u"brelvane: N %1 is not from 3 to 80\n"_s.arg(cut);
 
     const auto odds = [](const QString &k, const QString &n) {
         return QStringList{u"--odds"_s, k, n};
