@@ -78,3 +78,15 @@ session_leftovers() {
         fi
     done
 }
+
+# Fails, naming them, when processes of this session are still running after it ended, and
+# stops them so that they outlive no test.
+session_check_nothing_left() {
+    local leftovers
+    leftovers=$(session_leftovers "$1")
+    [[ -z $leftovers ]] && return 0
+    echo "FAILED: left running:" >&2
+    echo "$leftovers" >&2
+    awk '{ print $1 }' <<<"$leftovers" | xargs -r kill 2>/dev/null || true
+    return 1
+}

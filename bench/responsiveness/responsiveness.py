@@ -168,63 +168,48 @@ def main():
             time.sleep(0.05)
         raise RuntimeError("xclip did not take the clipboard")
 
-    main_actions = [("focus (Tab)", lambda: session.key("Tab")),
-                    ("Draw", lambda: session.click("Form1.Command1")),
-                    ("Copy", lambda: session.click("Form1.Command3")),
-                    ("Clear", lambda: session.click("Form1.Command2"))]
     rows = []
+
+    def measure(where, form, boxes, actions, window=None):
+        """Each action with every box empty, then after each content is pasted into each box."""
+        baseline = {}
+        for name, action in actions:
+            session.click(f"{form}.Text1", window)
+            session.settled()
+            baseline[name] = median_ms(session, action, arguments.runs)
+        rows.append((where, "all empty", None, baseline))
+        for box in boxes.split(","):
+            for label, text in contents:
+                offer(text)
+                cpu = session.cpu_seconds()
+                pasted = session.timed(paste(f"{form}.{box}", window))
+                cpu = session.cpu_seconds() - cpu
+                times = {}
+                for name, action in actions:
+                    if name != "Clear":
+                        session.click(f"{form}.{box}", window)
+                        session.settled()
+                    times[name] = session.timed(action)
+                rows.append((f"{where.split()[0]} {box}", label, pasted, times))
+                print(f"{where} {box}, {label}: paste {pasted:.0f} ms ({cpu:.2f} s of CPU), "
+                      + ", ".join(f"{k} {v:.0f} ms" for k, v in times.items()), file=sys.stderr)
+
     session.click("Form1.Option3")  # Yes: the favourite box is read too
     session.settled()
-    baseline = {}
-    for name, action in main_actions:
-        session.click("Form1.Text1")
-        session.settled()
-        baseline[name] = median_ms(session, action, arguments.runs)
-    rows.append(("main window", "all empty", None, baseline))
+    measure("main window", "Form1", arguments.main_boxes,
+            [("focus (Tab)", lambda: session.key("Tab")),
+             ("Draw", lambda: session.click("Form1.Command1")),
+             ("Copy", lambda: session.click("Form1.Command3")),
+             ("Clear", lambda: session.click("Form1.Command2"))])
 
-    for box in arguments.main_boxes.split(","):
-        for label, text in contents:
-            offer(text)
-            cpu = session.cpu_seconds()
-            pasted = session.timed(paste(f"Form1.{box}"))
-            cpu = session.cpu_seconds() - cpu
-            times = {}
-            for name, action in main_actions:
-                if name != "Clear":
-                    session.click(f"Form1.{box}")
-                    session.settled()
-                times[name] = session.timed(action)
-            rows.append((f"main {box}", label, pasted, times))
-            print(f"main {box}, {label}: paste {pasted:.0f} ms ({cpu:.2f} s of CPU), "
-                  + ", ".join(f"{k} {v:.0f} ms" for k, v in times.items()), file=sys.stderr)
-
-    calculator_actions = [("focus (Tab)", lambda: session.key("Tab")),
-                          ("Calculate", lambda: session.click("Form6.Command1", calculator)),
-                          ("Clear", lambda: session.click("Form6.Command2", calculator))]
     session.key("p", "Alt_L")
     session.settled()
     calculator = session.find_window("Probability Calculator")
-    baseline = {}
-    for name, action in calculator_actions:
-        session.click("Form6.Text1", calculator)
-        session.settled()
-        baseline[name] = median_ms(session, action, arguments.runs)
-    rows.append(("calculator", "all empty", None, baseline))
-    for box in arguments.calculator_boxes.split(","):
-        for label, text in contents:
-            offer(text)
-            cpu = session.cpu_seconds()
-            pasted = session.timed(paste(f"Form6.{box}", calculator))
-            cpu = session.cpu_seconds() - cpu
-            times = {}
-            for name, action in calculator_actions:
-                if name != "Clear":
-                    session.click(f"Form6.{box}", calculator)
-                    session.settled()
-                times[name] = session.timed(action)
-            rows.append((f"calculator {box}", label, pasted, times))
-            print(f"calculator {box}, {label}: paste {pasted:.0f} ms ({cpu:.2f} s of CPU), "
-                  + ", ".join(f"{k} {v:.0f} ms" for k, v in times.items()), file=sys.stderr)
+    measure("calculator", "Form6", arguments.calculator_boxes,
+            [("focus (Tab)", lambda: session.key("Tab")),
+             ("Calculate", lambda: session.click("Form6.Command1", calculator)),
+             ("Clear", lambda: session.click("Form6.Command2", calculator))],
+            calculator)
 
     print("Answer times in ms, from the input event to the program's answer to a ping;")
     print("targets: each action within 100 ms of the same action with every box empty,")

@@ -65,25 +65,23 @@ def the(root, role, name):
     return node
 
 
+def showing_window(application, title):
+    """The program's window of that title if it is showing, else None."""
+    for index in range(application.childCount):
+        child = application.getChildAtIndex(index)
+        if child is not None and child.name == title and showing(child):
+            return child
+    return None
+
+
 def window(application, title):
     """A window of the program that is showing, waited for."""
-    def find_window():
-        for index in range(application.childCount):
-            child = application.getChildAtIndex(index)
-            if child is not None and child.name == title and showing(child):
-                return child
-        return None
-    return wait_for(find_window, f"the window '{title}'")
+    return wait_for(lambda: showing_window(application, title), f"the window '{title}'")
 
 
 def gone(application, title):
-    def closed():
-        for index in range(application.childCount):
-            child = application.getChildAtIndex(index)
-            if child is not None and child.name == title and showing(child):
-                return False
-        return True
-    wait_for(closed, f"the window '{title}' to close")
+    wait_for(lambda: showing_window(application, title) is None,
+             f"the window '{title}' to close")
 
 
 def press(node):

@@ -15,13 +15,7 @@ if [[ ${2:-} != --inside ]]; then
     status=0
     dbus-run-session -- bash "$0" "$program" --inside || status=$?
     source "$here/../../scripts/desktop-session.sh"
-    leftovers=$(session_leftovers "$BRELVANE_TEST_SESSION")
-    if [[ -n $leftovers ]]; then
-        echo "FAILED: left running:" >&2
-        echo "$leftovers" >&2
-        awk '{ print $1 }' <<<"$leftovers" | xargs -r kill 2>/dev/null || true
-        exit 1
-    fi
+    session_check_nothing_left "$BRELVANE_TEST_SESSION" || exit 1
     exit "$status"
 fi
 
