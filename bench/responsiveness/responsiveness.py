@@ -158,8 +158,11 @@ def main():
         path = os.path.join(scratch, "paste")
         with open(path, "w", encoding="utf-8") as out:
             out.write(text)
-        subprocess.run(["xclip", "-selection", "clipboard", "-i", path], check=True)
-        # xclip takes the clipboard from its background child: wait until it answers.
+        # xclip takes the clipboard from a background child that lives until the X server ends,
+        # and then complains on stderr that its connection broke.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", path], check=True,
+                       stderr=subprocess.DEVNULL)
+        # Wait until that child answers.
         for _ in range(100):
             owner = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "TARGETS"],
                                    capture_output=True, text=True)
