@@ -1,16 +1,21 @@
 #include "startup.h"
 
 #include "command_line.h"
+#include "platform/qt_runtime.h"
 #include "terminal.h"
 #include "windows/look.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace brelvane {
 namespace {
 
+// Qt aborts on a fatal error, such as no display to connect to; this handler prints the message
+// and exits with a failure instead, so a user sees no crash dump.
 void writeMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
@@ -21,8 +26,8 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
     }
 }
 
-} // namespace
-
+// The exit status when the command line asks for an answer in the terminal; nothing when the
+// program is to open its windows.
 std::optional<int> answerWithoutWindows(int argc, char *argv[])
 {
     QStringList arguments;
@@ -36,9 +41,26 @@ std::optional<int> answerWithoutWindows(int argc, char *argv[])
     return answerInTerminal(invocation);
 }
 
-void installMessageHandler()
+} // namespace
+
+int runProgram(int argc, char *argv[], const std::function<void(MainWindow &)> &shown)
 {
+    if (const std::optional<int> status = answerWithoutWindows(argc, argv)) {
+        return *status;
+    }
     qInstallMessageHandler(writeMessage);
+    design::keepTheDesktopsColoursOut();
+    QApplication application(argc, argv);
+    prepareApplication();
+
+    // The run-time services live as long as the main window that uses them.
+    QtRunTime runTime;
+    MainWindow mainWindow(runTime);
+    mainWindow.show();
+    if (shown) {
+        shown(mainWindow);
+    }
+    return QApplication::exec();
 }
 
 void prepareApplication()
@@ -47,15 +69,6 @@ void prepareApplication()
     QApplication::setApplicationVersion(QStringLiteral(BRELVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.brelvane.Brelvane"));
     design::installLook();
-}
-
-Program::Program()
-    : mainWindow_(runTime_)
-{}
-
-void Program::show()
-{
-    mainWindow_.show();
 }
 
 } // namespace brelvane

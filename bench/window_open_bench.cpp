@@ -13,23 +13,12 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTest>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-template <typename MakeWindow> void openToFirstExposure(benchmark::State &state, MakeWindow make)
-{
-    for (auto _ : state) {
-        const std::unique_ptr<QDialog> window = make();
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
-            state.SkipWithError("the window was never exposed");
-            return;
-        }
-    }
-}
 
 brelvane::QtRunTime &runTime()
 {
@@ -37,81 +26,77 @@ brelvane::QtRunTime &runTime()
     return runTime;
 }
 
-void BM_BareDialog(benchmark::State &state)
+// Each window as its command builds it, under the benchmark's name and a reader's name.
+struct Window
 {
-    openToFirstExposure(state, [] {
-        auto dialog = std::make_unique<QDialog>();
-        dialog->resize(449, 133);
-        return dialog;
-    });
-}
+    const char *benchmark;
+    const char *name;
+    std::unique_ptr<QDialog> (*make)();
+};
 
-void BM_OddsCalculator(benchmark::State &state)
+const std::array<Window, 6> Windows{{
+    {"BM_BareDialog", "bare QDialog",
+     [] {
+         auto dialog = std::make_unique<QDialog>();
+         dialog->resize(449, 133);
+         return dialog;
+     }},
+    {"BM_OddsCalculator", "calculator",
+     []() -> std::unique_ptr<QDialog> {
+         return std::make_unique<brelvane::OddsCalculator>(runTime());
+     }},
+    {"BM_LuckyNumberWindow", "lucky number",
+     []() -> std::unique_ptr<QDialog> {
+         return std::make_unique<brelvane::LuckyNumberWindow>(runTime());
+     }},
+    {"BM_QuickHelpWindow", "quick help",
+     []() -> std::unique_ptr<QDialog> { return std::make_unique<brelvane::QuickHelpWindow>(); }},
+    {"BM_AboutWindow", "about",
+     []() -> std::unique_ptr<QDialog> { return std::make_unique<brelvane::AboutWindow>(); }},
+    {"BM_DisclaimerWindow", "disclaimer",
+     []() -> std::unique_ptr<QDialog> { return std::make_unique<brelvane::DisclaimerWindow>(); }},
+}};
+
+void openToFirstExposure(benchmark::State &state, const Window &window)
 {
-    openToFirstExposure(state,
-                        [] { return std::make_unique<brelvane::OddsCalculator>(runTime()); });
+    for (auto _ : state) {
+        const std::unique_ptr<QDialog> opened = window.make();
+        opened->show();
+        if (!QTest::qWaitForWindowExposed(opened.get())) {
+            state.SkipWithError("the window was never exposed");
+            return;
+        }
+    }
 }
-
-void BM_LuckyNumberWindow(benchmark::State &state)
-{
-    openToFirstExposure(state,
-                        [] { return std::make_unique<brelvane::LuckyNumberWindow>(runTime()); });
-}
-
-void BM_QuickHelpWindow(benchmark::State &state)
-{
-    openToFirstExposure(state, [] { return std::make_unique<brelvane::QuickHelpWindow>(); });
-}
-
-void BM_AboutWindow(benchmark::State &state)
-{
-    openToFirstExposure(state, [] { return std::make_unique<brelvane::AboutWindow>(); });
-}
-
-void BM_DisclaimerWindow(benchmark::State &state)
-{
-    openToFirstExposure(state, [] { return std::make_unique<brelvane::DisclaimerWindow>(); });
-}
-
-} // namespace
-
-BENCHMARK(BM_BareDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OddsCalculator)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LuckyNumberWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_QuickHelpWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AboutWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DisclaimerWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first opening of each window in a fresh process, before any font or style is cached:
 // the one a user waits for.
-template <typename MakeWindow> void reportFirstOpening(const char *name, MakeWindow make)
+void reportFirstOpening(const Window &window)
 {
     QElapsedTimer timer;
     timer.start();
-    const std::unique_ptr<QDialog> window = make();
-    window->show();
-    const bool exposed = QTest::qWaitForWindowExposed(window.get());
-    std::printf("first opening of %-13s %7.3f ms%s\n", name, timer.nsecsElapsed() / 1e6,
+    const std::unique_ptr<QDialog> opened = window.make();
+    opened->show();
+    const bool exposed = QTest::qWaitForWindowExposed(opened.get());
+    std::printf("first opening of %-13s %7.3f ms%s\n", window.name, timer.nsecsElapsed() / 1e6,
                 exposed ? "" : " (never exposed)");
 }
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     brelvane::prepareApplication();
-    reportFirstOpening("bare QDialog", [] {
-        auto dialog = std::make_unique<QDialog>();
-        dialog->resize(449, 133);
-        return dialog;
-    });
-    reportFirstOpening("calculator",
-                       [] { return std::make_unique<brelvane::OddsCalculator>(runTime()); });
-    reportFirstOpening("lucky number",
-                       [] { return std::make_unique<brelvane::LuckyNumberWindow>(runTime()); });
-    reportFirstOpening("quick help", [] { return std::make_unique<brelvane::QuickHelpWindow>(); });
-    reportFirstOpening("about", [] { return std::make_unique<brelvane::AboutWindow>(); });
-    reportFirstOpening("disclaimer", [] { return std::make_unique<brelvane::DisclaimerWindow>(); });
+    for (const Window &window : Windows) {
+        reportFirstOpening(window);
+    }
+    for (const Window &window : Windows) {
+        benchmark::RegisterBenchmark(window.benchmark, openToFirstExposure, window)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,22 +10,12 @@ session_prepare() {
     chmod 700 "$x11_tmp"
 }
 
-# Waits up to thirty seconds for a command to succeed.
-session_wait_for() {
-    local i
-    for i in $(seq 1 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # Starts the AT-SPI bus in the current D-Bus session, as a desktop does for screen readers.
 session_start_a11y_bus() {
     session_prepare
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$x11_tmp/a11y.log" 2>&1 &
     x11_pids+=($!)
-    session_wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    x11_wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress
 }
 
@@ -41,7 +31,7 @@ session_start_sound() {
         >"$x11_tmp/pulse.log" 2>&1 &
     x11_pids+=($!)
     export PULSE_SERVER="unix:$x11_tmp/pulse.socket"
-    session_wait_for pactl info
+    x11_wait_for pactl info
 }
 
 # Records what plays on bell_sink, 16-bit mono samples at 44.1 kHz, into a file.
@@ -58,7 +48,7 @@ session_start_weston() {
         --idle-time=0 >"$x11_tmp/weston.log" 2>&1 &
     x11_pids+=($!)
     export XDG_RUNTIME_DIR="$x11_tmp" WAYLAND_DISPLAY=brelvane-wayland
-    session_wait_for test -S "$x11_tmp/brelvane-wayland"
+    x11_wait_for test -S "$x11_tmp/brelvane-wayland"
 }
 
 # Every process that carries this session's mark in its environment and is still running,

@@ -20,6 +20,16 @@ x11_cleanup() {
     x11_tmp=""
 }
 
+# Waits up to thirty seconds for a command to succeed.
+x11_wait_for() {
+    local i
+    for i in $(seq 1 300); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts Xvfb on a free display and exports DISPLAY. Returns 1 when it cannot start.
 x11_start_xvfb() {
     command -v Xvfb >/dev/null || return 1
@@ -46,11 +56,7 @@ x11_start_wm() {
     command -v openbox >/dev/null || return 1
     openbox --sm-disable >"$x11_tmp/openbox.log" 2>&1 &
     x11_pids+=($!)
-    local i
-    for i in $(seq 1 300); do
-        wmctrl -m >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
+    x11_wait_for wmctrl -m && return 0
     cat "$x11_tmp/openbox.log" >&2
     return 1
 }
@@ -65,7 +71,7 @@ x11_start_brelvane() {
     local program=$1
     QT_QPA_PLATFORM=xcb "$program" >"$x11_tmp/brelvane.log" 2>&1 &
     x11_pids+=($!)
-    x11_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brelvane$' | head -n1)
+    x11_window=$(x11_wait_window Brelvane)
     [[ -n "$x11_window" ]] || { cat "$x11_tmp/brelvane.log" >&2; return 1; }
     x11_focus_main
 }

@@ -33,10 +33,8 @@ AboutWindow::AboutWindow(QWidget *parent)
     design::setBackColour(name, colours::Green);
 
     QPushButton *const ok =
-        design::commandButton(this, "Command2", QStringLiteral("OK"), twips(2280, 3360, 975, 495));
+        closingButton("Command2", QStringLiteral("OK"), twips(2280, 3360, 975, 495));
     design::setBackColour(ok, colours::FaceGrey);
-    ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)

@@ -29,17 +29,18 @@ void setBackColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-QString spokenCaption(const QString &caption)
+void setSpokenName(QWidget *control, const QString &caption)
 {
-    return caption.simplified();
+    const QString spoken = caption.simplified();
+    if (spoken != caption) {
+        control->setAccessibleName(spoken);
+    }
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
     auto *const created = placed(new QLabel(caption, parent), name, geometry);
-    if (spokenCaption(caption) != caption) {
-        created->setAccessibleName(spokenCaption(caption));
-    }
+    setSpokenName(created, caption);
     created->setWordWrap(true);
     created->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Opaque, so that a label lying over another covers it.
@@ -51,9 +52,7 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
                            const QRect &geometry)
 {
     auto *const button = placed(new QPushButton(caption, parent), name, geometry);
-    if (spokenCaption(caption) != caption) {
-        button->setAccessibleName(spokenCaption(caption));
-    }
+    setSpokenName(button, caption);
     // Enter and Esc press no button.
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -29,23 +29,24 @@ constexpr QRect twips(int left, int top, int width, int height)
     return {px(left), px(top), px(width), px(height)};
 }
 
-constexpr QPoint twipsPoint(int left, int top)
+// A window's opening place or client size, given in twips.
+constexpr QPoint px(QPoint twips)
 {
-    return {px(left), px(top)};
+    return {px(twips.x()), px(twips.y())};
 }
 
-constexpr QSize twipsSize(int width, int height)
+constexpr QSize px(QSize twips)
 {
-    return {px(width), px(height)};
+    return {px(twips.width()), px(twips.height())};
 }
 
 // Colours of the designs: the fore colour is the text, the back colour fills the control.
 void setForeColour(QWidget *widget, const QColor &colour);
 void setBackColour(QWidget *widget, const QColor &colour);
 
-// What a screen reader says for a caption: the blanks that only lay it out on screen (leading,
-// trailing, or a run of them that wraps it) read as one.
-QString spokenCaption(const QString &caption);
+// Lets a screen reader say a control's caption without the blanks that only lay it out on
+// screen (leading, trailing, or a run of them that wraps it): they read as one.
+void setSpokenName(QWidget *control, const QString &caption);
 
 // Names a child after its design and places it by the design's twips.
 template <typename Widget> Widget *placed(Widget *widget, const char *name, const QRect &geometry)

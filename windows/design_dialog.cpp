@@ -4,6 +4,7 @@
 #include "design.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace brelvane {
 
@@ -14,8 +15,17 @@ DesignDialog::DesignDialog(const Design &design, QWidget *parent)
     setWindowTitle(design.caption);
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | design.titleBar);
-    resize(design::px(design.clientTwips.width()), design::px(design.clientTwips.height()));
-    move(design::px(design.openingTwips.x()), design::px(design.openingTwips.y()));
+    resize(design::px(design.clientTwips));
+    move(design::px(design.openingTwips));
+}
+
+QPushButton *DesignDialog::closingButton(const char *name, const QString &caption,
+                                         const QRect &geometry)
+{
+    QPushButton *const button = design::commandButton(this, name, caption, geometry);
+    button->setFocus();
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    return button;
 }
 
 void DesignDialog::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace brelvane {
 
 // A secondary window as the designs describe it: named, captioned, with the program's icon, a
@@ -23,6 +25,10 @@ class DesignDialog : public QDialog
     DesignDialog(const Design &design, QWidget *parent);
 
   protected:
+    // The button that closes the window, OK or the like: it has the focus at the opening and
+    // accepts the window when pressed.
+    QPushButton *closingButton(const char *name, const QString &caption, const QRect &geometry);
+
     void keyPressEvent(QKeyEvent *event) override;
 };
 

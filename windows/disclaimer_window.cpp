@@ -3,7 +3,6 @@
 #include "design.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace brelvane {
 namespace {
@@ -43,10 +42,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget *parent)
     QLabel *const text = design::label(this, "Label1", disclaimerText(), twips(120, 0, 5295, 2415));
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // Made after the text, the button lies above the part of the label it covers.
-    QPushButton *const ok =
-        design::commandButton(this, "Command1", QStringLiteral("OK"), twips(2040, 2400, 1335, 375));
-    ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    closingButton("Command1", QStringLiteral("OK"), twips(2040, 2400, 1335, 375));
 }
 
 } // namespace brelvane

@@ -87,42 +87,35 @@ void LineEditor::removeSelection()
     }
 }
 
-void LineEditor::deleteBackward()
+void LineEditor::removeSelectionOr(int start, int end)
 {
     if (hasSelection()) {
         removeSelection();
-    } else if (cursor_ > 0) {
-        // One code point at a time, so a combining mark can be taken off its letter.
-        const int start = cursor_ - (isLowSurrogateAt(text_, cursor_ - 1) ? 2 : 1);
-        apply(start, cursor_, QString(), false);
+    } else {
+        apply(start, end, QString(), false);
     }
+}
+
+void LineEditor::deleteBackward()
+{
+    // One code point at a time, so a combining mark can be taken off its letter.
+    const int start = cursor_ - (isLowSurrogateAt(text_, cursor_ - 1) ? 2 : 1);
+    removeSelectionOr(std::max(0, start), cursor_);
 }
 
 void LineEditor::deleteForward()
 {
-    if (hasSelection()) {
-        removeSelection();
-    } else if (cursor_ < text_.size()) {
-        apply(cursor_, nextCharacter(cursor_), QString(), false);
-    }
+    removeSelectionOr(cursor_, nextCharacter(cursor_));
 }
 
 void LineEditor::deleteWordBackward()
 {
-    if (hasSelection()) {
-        removeSelection();
-    } else {
-        apply(previousWord(cursor_), cursor_, QString(), false);
-    }
+    removeSelectionOr(previousWord(cursor_), cursor_);
 }
 
 void LineEditor::deleteWordForward()
 {
-    if (hasSelection()) {
-        removeSelection();
-    } else {
-        apply(cursor_, nextWord(cursor_), QString(), false);
-    }
+    removeSelectionOr(cursor_, nextWord(cursor_));
 }
 
 void LineEditor::apply(int start, int end, const QString &inserted, bool typing)

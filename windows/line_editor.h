@@ -81,6 +81,8 @@ class LineEditor
     };
 
     void apply(int start, int end, const QString &inserted, bool typing);
+    // The delete keys: the selection if there is one, else the text from start to end.
+    void removeSelectionOr(int start, int end);
     void changed(int position, const QString &removed, const QString &inserted);
     int clamp(int position) const;
 

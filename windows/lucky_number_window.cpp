@@ -6,7 +6,6 @@
 #include "platform/runtime.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace brelvane {
 namespace {
@@ -42,10 +41,7 @@ LuckyNumberWindow::LuckyNumberWindow(RunTime &runTime, QWidget *parent)
     number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     design::setForeColour(number, colours::Blue);
 
-    QPushButton *const ok =
-        design::commandButton(this, "Command1", QStringLiteral("OK"), twips(480, 1200, 1455, 495));
-    ok->setFocus();
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    closingButton("Command1", QStringLiteral("OK"), twips(480, 1200, 1455, 495));
 }
 
 } // namespace brelvane

@@ -163,9 +163,9 @@ MainWindow::MainWindow(RunTime &runTime, QWidget *parent)
     buildMenuBar();
     setDesignTabOrder();
 
-    resize(design::px(ClientTwips.width()),
-           design::px(ClientTwips.height()) + menuBar()->sizeHint().height());
-    move(design::twipsPoint(OpeningTwips.x(), OpeningTwips.y()));
+    // The design's client area, with the menu bar above it.
+    resize(design::px(ClientTwips) + QSize(0, menuBar()->sizeHint().height()));
+    move(design::px(OpeningTwips));
     gamesBox_->setFocus();
 }
 

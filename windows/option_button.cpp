@@ -16,9 +16,7 @@ constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
 OptionButton::OptionButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
 {
-    if (design::spokenCaption(caption) != caption) {
-        setAccessibleName(design::spokenCaption(caption));
-    }
+    design::setSpokenName(this, caption);
 }
 
 void OptionButton::focusInEvent(QFocusEvent *event)

@@ -4,7 +4,6 @@
 #include "design.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <array>
 
 namespace brelvane {
@@ -81,10 +80,7 @@ QuickHelpWindow::QuickHelpWindow(QWidget *parent)
         }
     }
     // Made after the texts, the button lies above the part of the last one it covers.
-    QPushButton *const close = design::commandButton(
-        this, "Command1", QStringLiteral("Close Quick Help"), twips(3120, 5640, 3855, 375));
-    close->setFocus();
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    closingButton("Command1", QStringLiteral("Close Quick Help"), twips(3120, 5640, 3855, 375));
 }
 
 } // namespace brelvane

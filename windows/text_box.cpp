@@ -253,10 +253,7 @@ template <typename Step> void TextBox::edit(Step step)
     }
     scrollToCursor();
     if (hasFocus()) {
-        setCursorShown(true);
-        if (const int flashTime = QGuiApplication::styleHints()->cursorFlashTime(); flashTime > 0) {
-            blinkTimer_.start(flashTime / 2, this);
-        }
+        startBlinking();
     }
     update();
     updateMicroFocus();
@@ -558,6 +555,14 @@ void TextBox::setCursorShown(bool shown)
     if (cursorShown_ != shown) {
         cursorShown_ = shown;
         update(cursorRect());
+    }
+}
+
+void TextBox::startBlinking()
+{
+    setCursorShown(true);
+    if (const int flashTime = QGuiApplication::styleHints()->cursorFlashTime(); flashTime > 0) {
+        blinkTimer_.start(flashTime / 2, this);
     }
 }
 
@@ -925,10 +930,7 @@ void TextBox::focusInEvent(QFocusEvent *event)
     if (byKeyboard && !editor_.hasSelection()) {
         selectAll();
     }
-    setCursorShown(true);
-    if (const int flashTime = QGuiApplication::styleHints()->cursorFlashTime(); flashTime > 0) {
-        blinkTimer_.start(flashTime / 2, this);
-    }
+    startBlinking();
     QWidget::focusInEvent(event);
 }
 

@@ -104,6 +104,8 @@ class TextBox final : public QWidget
     qreal textLeft() const;
     int cursorWidth() const;
     void setCursorShown(bool shown);
+    // Shows the cursor and blinks it afresh from now, as after every edit or move.
+    void startBlinking();
 
     LineEditor editor_;
     bool readOnly_ = false;

@@ -1,23 +1,12 @@
-// The program's start, exactly as app/main.cpp does it, ended at the main window's first
+// The program's start, exactly as app/main.cpp runs it, ended at the main window's first
 // exposure.
 #include "app/startup.h"
 #include "exposure_probe.h"
-#include "windows/look.h"
-
-#include <QApplication>
+#include "windows/main_window.h"
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = brelvane::answerWithoutWindows(argc, argv)) {
-        return *status;
-    }
-    brelvane::installMessageHandler();
-    brelvane::design::keepTheDesktopsColoursOut();
-    QApplication application(argc, argv);
-    brelvane::prepareApplication();
-
-    brelvane::Program program;
-    program.show();
-    new ExposureProbe(program.mainWindow().windowHandle());
-    return QApplication::exec();
+    return brelvane::runProgram(argc, argv, [](brelvane::MainWindow &mainWindow) {
+        new ExposureProbe(mainWindow.windowHandle());
+    });
 }
