@@ -3,7 +3,6 @@
 #include "logic/number_text.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
 #include <optional>
 
 namespace brelvane {
@@ -95,11 +94,15 @@ QString shown(const QString &value)
     return value.size() <= Longest ? value : value.first(Longest - 3) + u"..."_s;
 }
 
-// A whole or decimal number, optionally signed, and nothing else, read as the windows read it.
+// A whole or decimal number, optionally signed, and nothing else, read as the windows read it:
+// the leading number must be the whole argument, with no blank before it.
 std::optional<double> strictNumber(const QString &text)
 {
-    static const QRegularExpression Number(u"^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"_s);
-    if (!Number.match(text).hasMatch()) {
+    const QStringView view(text);
+    const LeadingNumber number =
+        ScanLeadingNumber(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
+    if (!number.hasDigit || number.sign != 0 ||
+        number.end != static_cast<std::size_t>(view.size())) {
         return std::nullopt;
     }
     const QByteArray ascii = text.toLatin1();

@@ -1,9 +1,9 @@
 #include "startup.h"
 
 #include "command_line.h"
+#include "design/look.h"
 #include "platform/qt_runtime.h"
 #include "terminal.h"
-#include "windows/look.h"
 #include "windows/main_window.h"
 
 #include <QApplication>

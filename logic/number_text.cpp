@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -48,52 +49,39 @@ std::string NonFiniteText(double value)
 
 double LeadingValue(std::string_view text)
 {
-    const char *position = text.data();
-    const char *const end = text.data() + text.size();
-    while (position != end && (*position == ' ' || *position == '\t')) {
-        ++position;
+    const LeadingNumber number = ScanLeadingNumber(text);
+    if (!number.hasDigit) {
+        return 0.0;
     }
-    bool negative = false;
-    if (position != end && (*position == '-' || *position == '+')) {
-        negative = *position == '-';
-        ++position;
-    }
+    const bool negative = text[number.sign] == '-';
+    const char *const numberStart = text.data() + number.digits;
+    const char *const point = text.data() + number.point;
+    const char *const numberEnd = text.data() + number.end;
+    const auto firstNonZero = [](const char *from, const char *to) {
+        return std::find_if(from, to, [](char c) { return c != '0'; });
+    };
 
-    const char *const numberStart = position;
     // The significant digits as an integer, while they fit the exact fast path.
     std::uint64_t significand = 0;
     std::size_t significantDigits = 0;
-    const auto readDigits = [&] {
-        for (; position != end && IsDigit(*position); ++position) {
+    const auto readDigits = [&](const char *from, const char *to) {
+        for (; from != to; ++from) {
             if (significantDigits < FastPathDigits) {
-                significand = significand * 10 + static_cast<std::uint64_t>(*position - '0');
+                significand = significand * 10 + static_cast<std::uint64_t>(*from - '0');
             }
             ++significantDigits;
         }
     };
-    const auto skipZeros = [&] {
-        while (position != end && *position == '0') {
-            ++position;
-        }
-    };
 
-    skipZeros();
-    const char *const wholeStart = position;
-    readDigits();
-    const bool nonZeroWholePart = position != wholeStart;
+    const char *const wholeStart = firstNonZero(numberStart, point);
+    readDigits(wholeStart, point);
+    const bool nonZeroWholePart = wholeStart != point;
     std::size_t fractionDigits = 0;
-    const bool hasPoint = position != end && *position == '.';
-    if (hasPoint) {
-        const char *const fractionStart = ++position;
-        if (significantDigits == 0) {
-            skipZeros();
-        }
-        readDigits();
-        fractionDigits = static_cast<std::size_t>(position - fractionStart);
-    }
-    const bool noDigit = position - numberStart == (hasPoint ? 1 : 0);
-    if (noDigit) {
-        return 0.0;
+    if (point != numberEnd) {
+        const char *const fractionStart = point + 1;
+        fractionDigits = static_cast<std::size_t>(numberEnd - fractionStart);
+        readDigits(significantDigits == 0 ? firstNonZero(fractionStart, numberEnd) : fractionStart,
+                   numberEnd);
     }
 
     double magnitude = 0.0;
@@ -102,7 +90,7 @@ double LeadingValue(std::string_view text)
         magnitude = static_cast<double>(significand) / PowersOfTen[fractionDigits];
     } else {
         const auto error =
-            std::from_chars(numberStart, position, magnitude, std::chars_format::fixed).ec;
+            std::from_chars(numberStart, numberEnd, magnitude, std::chars_format::fixed).ec;
         if (error == std::errc::result_out_of_range) {
             // Only a whole part that is not zero can overflow; anything else is a tiny fraction.
             magnitude = nonZeroWholePart ? std::numeric_limits<double>::infinity() : 0.0;

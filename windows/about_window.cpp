@@ -1,7 +1,7 @@
 #include "about_window.h"
 
-#include "colours.h"
-#include "design.h"
+#include "design/colours.h"
+#include "design/design.h"
 
 #include <QCloseEvent>
 #include <QLabel>

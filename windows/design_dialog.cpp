@@ -1,7 +1,7 @@
 #include "design_dialog.h"
 
-#include "ball_art.h"
-#include "design.h"
+#include "design/design.h"
+#include "widgets/ball_art.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

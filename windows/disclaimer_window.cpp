@@ -1,6 +1,6 @@
 #include "disclaimer_window.h"
 
-#include "design.h"
+#include "design/design.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "lucky_number_window.h"
 
-#include "colours.h"
-#include "design.h"
+#include "design/colours.h"
+#include "design/design.h"
 #include "logic/lucky_number.h"
 #include "platform/runtime.h"
 

@@ -1,19 +1,19 @@
 #include "main_window.h"
 
 #include "about_window.h"
-#include "ball_art.h"
 #include "box_value.h"
-#include "colours.h"
-#include "decoration.h"
-#include "design.h"
+#include "design/colours.h"
+#include "design/design.h"
 #include "disclaimer_window.h"
 #include "logic/clipboard_text.h"
 #include "lucky_number_window.h"
 #include "odds_calculator.h"
-#include "option_button.h"
 #include "platform/runtime.h"
 #include "quick_help_window.h"
-#include "text_box.h"
+#include "textbox/text_box.h"
+#include "widgets/ball_art.h"
+#include "widgets/decoration.h"
+#include "widgets/option_button.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -68,7 +68,7 @@ QLabel *inputLabel(QWidget *parent, const char *name, const QString &caption, co
 TextBox *inputBox(QWidget *parent, const char *name, const QRect &geometry,
                   const QString &accessibleName)
 {
-    TextBox *const box = design::textBox(parent, name, geometry);
+    TextBox *const box = placed(new TextBox(parent), name, geometry);
     box->setFont(inputFont());
     // What a screen reader speaks for the box, whose caption is a separate label.
     box->setAccessibleName(accessibleName);
@@ -266,7 +266,7 @@ void MainWindow::buildResults(QWidget *client)
         const int top = RowTop + RowPitch * (n - 1);
         const QByteArray name = QByteArray("Text") + QByteArray::number(n + 3);
         TextBox *const row =
-            design::textBox(client, name.constData(), twips(RowLeft, top, RowWidth, RowHeight));
+            placed(new TextBox(client), name.constData(), twips(RowLeft, top, RowWidth, RowHeight));
         row->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         design::setBackColour(row, colours::White);
         design::setForeColour(row, colours::Blue);
@@ -280,7 +280,7 @@ void MainWindow::buildResults(QWidget *client)
 
     // The design's spare box for the listing's scratch text; the listing keeps its own, so the
     // box stays hidden and empty.
-    TextBox *const spare = design::textBox(client, "Text20", twips(7200, 5520, 150, 225));
+    TextBox *const spare = placed(new TextBox(client), "Text20", twips(7200, 5520, 150, 225));
     spare->setFont(hintFont());
     spare->setVisible(false);
 

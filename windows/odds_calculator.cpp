@@ -1,11 +1,11 @@
 #include "odds_calculator.h"
 
 #include "box_value.h"
-#include "colours.h"
-#include "design.h"
+#include "design/colours.h"
+#include "design/design.h"
 #include "logic/odds.h"
 #include "platform/runtime.h"
-#include "text_box.h"
+#include "textbox/text_box.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +13,7 @@
 namespace brelvane {
 namespace {
 
+using design::placed;
 using design::twips;
 
 constexpr qreal WindowPoints = 12;
@@ -30,7 +31,7 @@ const DesignDialog::Design CalculatorDesign{
 TextBox *entryBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                   const QString &accessibleName)
 {
-    TextBox *const box = design::textBox(parent, name, geometry);
+    TextBox *const box = placed(new TextBox(parent), name, geometry);
     box->setFont(design::font(design::ComicSansMS, EntryPoints, true));
     box->setText(text);
     box->setAccessibleName(accessibleName);
@@ -71,7 +72,7 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
 
     // The odds for the opening entries; only the commands write the box, but its text can be
     // selected and copied.
-    oddsBox_ = design::textBox(this, "Text3", twips(3480, 1320, 3135, 465));
+    oddsBox_ = placed(new TextBox(this), "Text3", twips(3480, 1320, 3135, 465));
     oddsBox_->setText(QStringLiteral("  7059052 to one"));
     oddsBox_->setReadOnly(true);
     oddsBox_->setAlignment(Qt::AlignCenter);

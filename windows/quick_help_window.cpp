@@ -1,7 +1,7 @@
 #include "quick_help_window.h"
 
-#include "colours.h"
-#include "design.h"
+#include "design/colours.h"
+#include "design/design.h"
 
 #include <QLabel>
 #include <array>

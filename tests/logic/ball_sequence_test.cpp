@@ -1,4 +1,5 @@
 #include "logic/ball_sequence.h"
+#include "support/named_case.h"
 #include "support/scripted_random.h"
 
 #include <cmath>
@@ -12,9 +13,8 @@ namespace {
 using testing::ScriptedRandom;
 using testing::UniformFor;
 
-struct BallCase
+struct BallCase : testing::NamedCase
 {
-    const char *name;
     double picks;
     double total;
     DrawStyle style;
@@ -22,8 +22,6 @@ struct BallCase
     double favourite;
     std::vector<double> drawnValues; // what each NextUniform draws, in order
     BallSequence expected;
-
-    friend void PrintTo(const BallCase &c, std::ostream *os) { *os << c.name; }
 };
 
 ScriptedRandom ScriptFor(const BallCase &c)
@@ -138,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         BallCase{"TotalAboveEightyIsRefused", 3, 81, Normal, No, 0, {}, {}},
         BallCase{
             "NaNIsRefused", std::numeric_limits<double>::quiet_NaN(), 49, Normal, No, 0, {}, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(DrawBalls, NeverExceedsTheWholePartOfTheTotal)
 {

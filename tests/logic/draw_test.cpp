@@ -1,5 +1,6 @@
 #include "logic/draw.h"
 #include "platform/random_generator.h"
+#include "support/named_case.h"
 #include "support/scripted_random.h"
 
 #include <algorithm>
@@ -55,15 +56,12 @@ class BoundedRandom final : public RandomSource
     std::size_t limit_;
 };
 
-struct ValidationCase
+struct ValidationCase : testing::NamedCase
 {
-    const char *name;
     DrawRequest request;
     std::size_t filledRows; // 0: the request is refused
     std::size_t numbersPerRow;
     std::optional<DrawRefusal> refusal = std::nullopt;
-
-    friend void PrintTo(const ValidationCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class DrawValidationTest : public ::testing::TestWithParam<ValidationCase>
@@ -137,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                        DrawRefusal::FavouriteAbovePool},
         ValidationCase{"UnchosenWithFavouriteInRange", Request(5, 6, 49, Unchosen, 1), 5, 6},
         ValidationCase{"NoIgnoresAnOutOfRangeFavourite", Request(5, 6, 49, No, -Infinity), 5, 6}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(Draw, ReseedsFromTheTimeOfDayEvenWhenRefused)
 {

@@ -1,18 +1,16 @@
 #include "logic/listing.h"
+#include "support/named_case.h"
 
 #include <gtest/gtest.h>
 
 namespace brelvane {
 namespace {
 
-struct ListingCase
+struct ListingCase : testing::NamedCase
 {
-    const char *name;
     BallSequence balls;
     double total;
     const char *row;
-
-    friend void PrintTo(const ListingCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class LowestToHighestRowTest : public ::testing::TestWithParam<ListingCase>
@@ -36,15 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ListingCase{"NonWholeFavouriteKeepsItsPlace", {5, 7.5, 9}, 49, " 5  7.5  9 "},
                       ListingCase{"FavouriteEqualToNonWholeTotal", {7.5, 2, 7}, 7.5, " 2  7  7.5 "},
                       ListingCase{"NoBalls", {}, 49, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::CaseName);
 
-struct InOrderCase
+struct InOrderCase : testing::NamedCase
 {
-    const char *name;
     BallSequence balls;
     const char *row;
-
-    friend void PrintTo(const InOrderCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class InOrderDrawnRowTest : public ::testing::TestWithParam<InOrderCase>
@@ -65,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InOrderCase{"NonWholeFavouriteKeepsItsFraction", {5, 7.5, 9}, " 5, 7.5, 9"},
                       InOrderCase{"RepeatedBonusBall", {9, 4, 9}, " 9, 4, 9"},
                       InOrderCase{"NoBalls", {}, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(LowestToHighestRow, TwelveTwoDigitNumbersMakeFortyEightCharacters)
 {

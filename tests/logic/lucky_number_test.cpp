@@ -1,5 +1,6 @@
 #include "logic/lucky_number.h"
 #include "platform/random_generator.h"
+#include "support/named_case.h"
 #include "support/scripted_random.h"
 
 #include <cmath>
@@ -14,13 +15,10 @@ using testing::ScriptedRandom;
 
 constexpr year_month_day Today{year{2026} / December / 13};
 
-struct LuckyCase
+struct LuckyCase : testing::NamedCase
 {
-    const char *name;
     float r;
     const char *text;
-
-    friend void PrintTo(const LuckyCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class LuckyNumberTextTest : public ::testing::TestWithParam<LuckyCase>
@@ -40,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LuckyCase{"JustBelowOneThirtySixth", std::nextafter(1.0F / 36, 0.0F), " 1"},
                       LuckyCase{"Half", 0.5F, " 19"}, LuckyCase{"SevenShare", 6.5F / 36, " 7"},
                       LuckyCase{"LargestBelowOne", std::nextafter(1.0F, 0.0F), " 36"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(LuckyNumberText, ReseedsFromTheDateBeforeItsSingleDraw)
 {

@@ -1,4 +1,5 @@
 #include "logic/number_text.h"
+#include "support/named_case.h"
 #include "support/same_run_timing.h"
 
 #include <algorithm>
@@ -16,13 +17,10 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-struct LeadingCase
+struct LeadingCase : testing::NamedCase
 {
-    const char *name;
     std::string text;
     double value;
-
-    friend void PrintTo(const LeadingCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class LeadingValueTest : public ::testing::TestWithParam<LeadingCase>
@@ -63,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeadingCase{"TooSmallIsZero", "0." + std::string(400, '0') + "1", 0},
         LeadingCase{"LargestFinite", "17976931348623157" + std::string(292, '0'),
                     std::numeric_limits<double>::max()}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(LeadingValue, ReadsMegabytes)
 {
@@ -97,13 +95,72 @@ TEST(LeadingValue, ReadsInLinearTime)
         << "1 MB: " << oneMegabyte.count() << " ns, 4 MB: " << fourMegabytes.count() << " ns";
 }
 
-struct TextCase
+// The scan that finds a leading number, on a box's UTF-16 text as on narrow text: it ends where
+// LeadingValue stops reading, so reading only that much gives the value of the whole text.
+struct ScanCase : testing::NamedCase
 {
-    const char *name;
+    std::u16string text;
+    std::size_t length;
+};
+
+class ScanLeadingNumberTest : public ::testing::TestWithParam<ScanCase>
+{
+};
+
+// The text as the logic's narrow text: any character beyond ASCII ends a number in both.
+std::string Narrow(std::u16string_view text)
+{
+    std::string narrow(text.size(), '?');
+    std::transform(text.begin(), text.end(), narrow.begin(),
+                   [](char16_t c) { return c < 128 ? static_cast<char>(c) : '?'; });
+    return narrow;
+}
+
+TEST_P(ScanLeadingNumberTest, EndsWhereLeadingValueStopsReading)
+{
+    const std::u16string_view text = GetParam().text;
+    const LeadingNumber wide = ScanLeadingNumber(text);
+    EXPECT_EQ(wide.end, GetParam().length);
+
+    const std::string narrow = Narrow(text);
+    EXPECT_EQ(ScanLeadingNumber(std::string_view(narrow)).end, wide.end);
+    EXPECT_EQ(LeadingValue(std::string_view(narrow).substr(0, wide.end)), LeadingValue(narrow));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ScanLeadingNumberTest,
+    ::testing::Values(
+        ScanCase{"Empty", u"", 0}, ScanCase{"NumberAndWord", u"6 numbers", 1},
+        ScanCase{"BlanksTabAndSign", u" \t-12.5x", 7}, ScanCase{"SecondPointEnds", u"1.2.3", 3},
+        ScanCase{"ExponentEnds", u"1e308", 1}, ScanCase{"RadixPrefixEnds", u"0x10", 1},
+        ScanCase{"LoneSign", u"-", 1}, ScanCase{"FullWidthDigitIsNoDigit", u"\uFF17", 0},
+        ScanCase{"ArabicIndicDigitIsNoDigit", u"\u0667", 0},
+        ScanCase{"NulEnds",
+                 std::u16string(u"5\0"
+                                u"6",
+                                3),
+                 1},
+        ScanCase{"MegabyteOfLettersAfterFive", u"5" + std::u16string(1 << 20, u'x'), 1},
+        ScanCase{"MegabyteOfDigits", std::u16string(1 << 20, u'8'), 1 << 20}),
+    testing::CaseName);
+
+TEST(ScanLeadingNumber, SaysWhetherADigitWasRead)
+{
+    for (const std::string_view text : {"", "-", "+.", ".", " \t", "x1"}) {
+        EXPECT_FALSE(ScanLeadingNumber(text).hasDigit) << '"' << text << '"';
+    }
+    const LeadingNumber number = ScanLeadingNumber(std::string_view("  -12.5x"));
+    EXPECT_TRUE(number.hasDigit);
+    EXPECT_EQ(number.sign, 2U);
+    EXPECT_EQ(number.digits, 3U);
+    EXPECT_EQ(number.point, 5U);
+    EXPECT_EQ(number.end, 7U);
+}
+
+struct TextCase : testing::NamedCase
+{
     double value;
     const char *text;
-
-    friend void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class NumberTextTest : public ::testing::TestWithParam<TextCase>
@@ -133,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BelowOne", 0.5, " 0.5"}, TextCase{"SmallFraction", 0.000123, " 0.000123"},
         TextCase{"OneThird", 1.0 / 3.0, " 0.333333333333333"},
         TextCase{"Infinity", Infinity, " inf"}, TextCase{"NegativeInfinity", -Infinity, "-inf"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(NumberText, WritesOnlyBlankSignDigitsAndOnePoint)
 {

@@ -1,4 +1,5 @@
 #include "logic/odds.h"
+#include "support/named_case.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -31,15 +32,12 @@ TEST(OddsText, GivesTheExactBinomialForEveryWholePair)
     }
 }
 
-struct OddsCase
+struct OddsCase : testing::NamedCase
 {
-    const char *name;
     double k;
     double n;
     std::optional<std::string> text;
     std::optional<OddsRefusal> refusal = std::nullopt;
-
-    friend void PrintTo(const OddsCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class OddsTextTest : public ::testing::TestWithParam<OddsCase>
@@ -83,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  OddsRefusal::PoolOutOfRange},
         OddsCase{"KNaN", std::numeric_limits<double>::quiet_NaN(), 44, std::nullopt,
                  OddsRefusal::WinningOutOfRange}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(OddsText, AcceptsAFractionalPoolAndWritesFifteenDigits)
 {

@@ -1,6 +1,7 @@
 #include "logic/ball_sequence.h"
 #include "platform/clock.h"
 #include "platform/random_generator.h"
+#include "support/named_case.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -72,14 +73,11 @@ double ChiSquareCritical(int degreesOfFreedom)
     return df * std::pow(1 - 2 / (9 * df) + z * std::sqrt(2 / (9 * df)), 3);
 }
 
-struct FairnessCase
+struct FairnessCase : testing::NamedCase
 {
-    const char *name;
     double picks;
     double total;
     DrawStyle style;
-
-    friend void PrintTo(const FairnessCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class FairnessTest : public ::testing::TestWithParam<FairnessCase>
@@ -117,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FairnessCase{"TwelveFromEighty", 12, 80, DrawStyle::Normal},
                       FairnessCase{"ThreeFromSeventySeven", 3, 77, DrawStyle::Bonus},
                       FairnessCase{"FiveFromTen", 5, 10, DrawStyle::Bonus}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::CaseName);
 
 TEST(SystemClock, GivesALocalTimeOfDayAndAValidDate)
 {

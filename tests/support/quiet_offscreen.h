@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/look.h"
-
 #include <QString>
 #include <QtGlobal>
 
@@ -20,14 +18,6 @@ inline void quietOffscreenWarnings()
             }
             forward(type, context, message);
         });
-}
-
-// What every window test does first: quiet the offscreen platform and install the program's
-// look, as its start does.
-inline void prepareWindowTests()
-{
-    quietOffscreenWarnings();
-    design::installLook();
 }
 
 } // namespace brelvane::testing

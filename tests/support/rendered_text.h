@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/option_button.h"
-#include "windows/text_box.h"
+#include "textbox/text_box.h"
+#include "widgets/option_button.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/text_box.h"
+#include "textbox/text_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "support/quiet_offscreen.h"
+#include "design/design.h"
+#include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/windows_by_name.h"
-#include "windows/design.h"
-#include "windows/text_box.h"
+#include "textbox/text_box.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

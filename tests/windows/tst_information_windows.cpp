@@ -1,9 +1,9 @@
+#include "design/design.h"
 #include "support/design_checks.h"
-#include "support/quiet_offscreen.h"
+#include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/windows_by_name.h"
 #include "windows/about_window.h"
-#include "windows/design.h"
 #include "windows/disclaimer_window.h"
 #include "windows/quick_help_window.h"
 

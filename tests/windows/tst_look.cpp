@@ -1,8 +1,8 @@
-#include "support/quiet_offscreen.h"
+#include "design/look.h"
+#include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/rendered_text.h"
 #include "support/windows_by_name.h"
-#include "windows/look.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
+#include "design/design.h"
 #include "support/design_checks.h"
-#include "support/quiet_offscreen.h"
+#include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
-#include "windows/design.h"
 #include "windows/lucky_number_window.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
+#include "design/design.h"
 #include "support/design_checks.h"
-#include "support/quiet_offscreen.h"
+#include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/same_run_timing.h"
 #include "support/scripted_random.h"
 #include "support/window_fixture.h"
-#include "windows/design.h"
+#include "textbox/text_box.h"
 #include "windows/main_window.h"
-#include "windows/text_box.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "support/quiet_offscreen.h"
+#include "design/design.h"
+#include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
-#include "windows/design.h"
 #include "windows/main_window.h"
 
 #include <QAction>

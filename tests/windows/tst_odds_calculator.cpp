@@ -1,11 +1,11 @@
+#include "design/design.h"
 #include "support/design_checks.h"
-#include "support/quiet_offscreen.h"
+#include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/same_run_timing.h"
 #include "support/window_fixture.h"
-#include "windows/design.h"
+#include "textbox/text_box.h"
 #include "windows/odds_calculator.h"
-#include "windows/text_box.h"
 
 #include <QApplication>
 #include <QPushButton>

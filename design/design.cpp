@@ -1,7 +1,5 @@
 #include "design.h"
 
-#include "text_box.h"
-
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -11,7 +9,7 @@ namespace brelvane::design {
 void setForeColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
-    const bool textBox = qobject_cast<TextBox *>(widget) != nullptr;
+    const bool textBox = widget->backgroundRole() == QPalette::Base;
     palette.setColor(textBox ? QPalette::Text : QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
@@ -20,7 +18,7 @@ void setForeColour(QWidget *widget, const QColor &colour)
 void setBackColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
-    const bool textBox = qobject_cast<TextBox *>(widget) != nullptr;
+    const bool textBox = widget->backgroundRole() == QPalette::Base;
     palette.setColor(textBox ? QPalette::Base : QPalette::Window, colour);
     if (!textBox) {
         palette.setColor(QPalette::Button, colour);
@@ -57,11 +55,6 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
-}
-
-TextBox *textBox(QWidget *parent, const char *name, const QRect &geometry)
-{
-    return placed(new TextBox(parent), name, geometry);
 }
 
 } // namespace brelvane::design

@@ -2,7 +2,7 @@
 // installed bitmaps are exactly what the running program paints.
 // Usage: brelvane_icon_export OUTPUT_DIRECTORY SIZE...
 
-#include "windows/ball_art.h"
+#include "widgets/ball_art.h"
 
 #include <QDir>
 #include <QGuiApplication>

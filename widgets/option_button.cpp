@@ -1,6 +1,6 @@
 #include "option_button.h"
 
-#include "design.h"
+#include "design/design.h"
 
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>

@@ -1,7 +1,5 @@
-#include "logic/number_text.h"
 #include "support/quiet_offscreen.h"
-#include "windows/box_value.h"
-#include "windows/text_box.h"
+#include "textbox/text_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,7 +39,7 @@ class TestTextBox : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { brelvane::testing::prepareWindowTests(); }
+    void initTestCase() { brelvane::testing::quietOffscreenWarnings(); }
     void init();
     void cleanup();
 
@@ -56,8 +54,6 @@ class TestTextBox : public QObject
     void laysOutOnlyWhatItShows_data();
     void laysOutOnlyWhatItShows();
     void screenReadersReadAndEditIt();
-    void readsOnlyTheLeadingNumber_data();
-    void readsOnlyTheLeadingNumber();
 
   private:
     std::unique_ptr<QWidget> window;
@@ -284,35 +280,6 @@ void TestTextBox::screenReadersReadAndEditIt()
     box->setReadOnly(true);
     QVERIFY(accessible->state().readOnly);
     QVERIFY(accessible->editableTextInterface() == nullptr);
-}
-
-void TestTextBox::readsOnlyTheLeadingNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("numberLength");
-
-    QTest::newRow("empty") << u""_s << 0;
-    QTest::newRow("a number and a word") << u"6 numbers"_s << 1;
-    QTest::newRow("blanks, tab and sign") << u" \t-12.5x"_s << 7;
-    QTest::newRow("a second point ends it") << u"1.2.3"_s << 3;
-    QTest::newRow("an exponent ends it") << u"1e308"_s << 1;
-    QTest::newRow("a radix prefix ends it") << u"0x10"_s << 1;
-    QTest::newRow("a lone sign") << u"-"_s << 1;
-    QTest::newRow("full-width digits are no digits") << u"\uFF17"_s << 0;
-    QTest::newRow("Arabic-Indic digits are no digits") << u"\u0667"_s << 0;
-    QTest::newRow("a NUL ends it") << u"5\u00006"_s << 1;
-    QTest::newRow("a megabyte of letters after a five") << u"5"_s + megabyteOf(u'x') << 1;
-    QTest::newRow("a megabyte of digits") << megabyteOf(u'8') << (1 << 20);
-}
-
-void TestTextBox::readsOnlyTheLeadingNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(int, numberLength);
-    QCOMPARE(brelvane::leadingNumberText(text).size(), numberLength);
-    // The same value as the logic reads from the whole text.
-    box->setText(text);
-    QCOMPARE(brelvane::leadingValueOf(box), brelvane::LeadingValue(text.toStdString()));
 }
 
 QTEST_MAIN(TestTextBox)

@@ -9,10 +9,6 @@ class QColor;
 class QLabel;
 class QPushButton;
 
-namespace brelvane {
-class TextBox;
-}
-
 namespace brelvane::design {
 
 // The windows are designed in twips, 15 to a logical pixel; converted once here, Qt's high-DPI
@@ -40,7 +36,9 @@ constexpr QSize px(QSize twips)
     return {px(twips.width()), px(twips.height())};
 }
 
-// Colours of the designs: the fore colour is the text, the back colour fills the control.
+// Colours of the designs: the fore colour is the text, the back colour fills the control. A
+// control that Qt fills with the base colour (a text box) takes them in its base and text
+// roles; any other in the window and button roles, its background filled.
 void setForeColour(QWidget *widget, const QColor &colour);
 void setBackColour(QWidget *widget, const QColor &colour);
 
@@ -62,7 +60,4 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, const Q
 // A command button that is neither a default nor a cancel button.
 QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption,
                            const QRect &geometry);
-// A single-line text box without a length limit, quick whatever it holds.
-TextBox *textBox(QWidget *parent, const char *name, const QRect &geometry);
-
 } // namespace brelvane::design

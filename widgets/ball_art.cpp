@@ -1,6 +1,6 @@
 #include "ball_art.h"
 
-#include "colours.h"
+#include "design/colours.h"
 
 #include <QIconEngine>
 #include <QPainter>
