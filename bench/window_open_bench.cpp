@@ -3,22 +3,21 @@
 
 #include "app/startup.h"
 #include "platform/qt_runtime.h"
-#include "windows/about_window.h"
-#include "windows/disclaimer_window.h"
-#include "windows/lucky_number_window.h"
-#include "windows/odds_calculator.h"
-#include "windows/quick_help_window.h"
+#include "windows/program_windows.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTest>
-#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 brelvane::QtRunTime &runTime()
 {
@@ -26,41 +25,34 @@ brelvane::QtRunTime &runTime()
     return runTime;
 }
 
-// Each window as its command builds it, under the benchmark's name and a reader's name.
+// Each secondary window as its command builds it, and a bare dialog of the calculator's size.
 struct Window
 {
-    const char *benchmark;
-    const char *name;
-    std::unique_ptr<QDialog> (*make)();
+    std::function<std::unique_ptr<QWidget>()> make;
+    QString name; // its caption, learnt at its first opening
 };
 
-const std::array<Window, 6> Windows{{
-    {"BM_BareDialog", "bare QDialog",
-     [] {
-         auto dialog = std::make_unique<QDialog>();
-         dialog->resize(449, 133);
-         return dialog;
-     }},
-    {"BM_OddsCalculator", "calculator",
-     []() -> std::unique_ptr<QDialog> {
-         return std::make_unique<brelvane::OddsCalculator>(runTime());
-     }},
-    {"BM_LuckyNumberWindow", "lucky number",
-     []() -> std::unique_ptr<QDialog> {
-         return std::make_unique<brelvane::LuckyNumberWindow>(runTime());
-     }},
-    {"BM_QuickHelpWindow", "quick help",
-     []() -> std::unique_ptr<QDialog> { return std::make_unique<brelvane::QuickHelpWindow>(); }},
-    {"BM_AboutWindow", "about",
-     []() -> std::unique_ptr<QDialog> { return std::make_unique<brelvane::AboutWindow>(); }},
-    {"BM_DisclaimerWindow", "disclaimer",
-     []() -> std::unique_ptr<QDialog> { return std::make_unique<brelvane::DisclaimerWindow>(); }},
-}};
+std::vector<Window> windows()
+{
+    std::vector<Window> result{{[] {
+                                    auto dialog = std::make_unique<QDialog>();
+                                    dialog->setWindowTitle(u"bare QDialog"_s);
+                                    dialog->resize(449, 133);
+                                    return std::unique_ptr<QWidget>(std::move(dialog));
+                                },
+                                {}}};
+    for (const brelvane::ProgramWindow &window : brelvane::programWindows()) {
+        if (window.secondary()) {
+            result.push_back({[&window] { return window.make(runTime(), nullptr); }, {}});
+        }
+    }
+    return result;
+}
 
 void openToFirstExposure(benchmark::State &state, const Window &window)
 {
     for (auto _ : state) {
-        const std::unique_ptr<QDialog> opened = window.make();
+        const std::unique_ptr<QWidget> opened = window.make();
         opened->show();
         if (!QTest::qWaitForWindowExposed(opened.get())) {
             state.SkipWithError("the window was never exposed");
@@ -71,14 +63,16 @@ void openToFirstExposure(benchmark::State &state, const Window &window)
 
 // The first opening of each window in a fresh process, before any font or style is cached:
 // the one a user waits for.
-void reportFirstOpening(const Window &window)
+void reportFirstOpening(Window &window)
 {
     QElapsedTimer timer;
     timer.start();
-    const std::unique_ptr<QDialog> opened = window.make();
+    const std::unique_ptr<QWidget> opened = window.make();
     opened->show();
     const bool exposed = QTest::qWaitForWindowExposed(opened.get());
-    std::printf("first opening of %-13s %7.3f ms%s\n", window.name, timer.nsecsElapsed() / 1e6,
+    const double milliseconds = timer.nsecsElapsed() / 1e6;
+    window.name = opened->windowTitle();
+    std::printf("first opening of %-22s %7.3f ms%s\n", qPrintable(window.name), milliseconds,
                 exposed ? "" : " (never exposed)");
 }
 
@@ -89,11 +83,13 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     brelvane::prepareApplication();
-    for (const Window &window : Windows) {
+    std::vector<Window> opened = windows();
+    for (Window &window : opened) {
         reportFirstOpening(window);
     }
-    for (const Window &window : Windows) {
-        benchmark::RegisterBenchmark(window.benchmark, openToFirstExposure, window)
+    for (const Window &window : opened) {
+        const QByteArray name = "BM_Open/" + window.name.toUtf8();
+        benchmark::RegisterBenchmark(name.constData(), openToFirstExposure, window)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }

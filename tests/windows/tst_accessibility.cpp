@@ -1,8 +1,10 @@
 #include "design/design.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
-#include "support/windows_by_name.h"
 #include "textbox/text_box.h"
+#include "windows/main_window.h"
+#include "windows/odds_calculator.h"
+#include "windows/program_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -84,7 +86,7 @@ void TestAccessibility::everyInputHasAName()
     QFETCH(int, minimumNamed);
 
     RecordingRunTime runTime;
-    const std::unique_ptr<QWidget> window = brelvane::testing::makeWindow(form, runTime);
+    const std::unique_ptr<QWidget> window = brelvane::makeProgramWindow(form, runTime);
     QVERIFY(window != nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -176,7 +178,7 @@ void TestAccessibility::namesCarryNoLayoutBlanks()
     QFETCH(QString, control);
     QFETCH(QString, name);
     RecordingRunTime runTime;
-    const std::unique_ptr<QWidget> window = brelvane::testing::makeWindow(design, runTime);
+    const std::unique_ptr<QWidget> window = brelvane::makeProgramWindow(design, runTime);
     QWidget *const widget = window->findChild<QWidget *>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);

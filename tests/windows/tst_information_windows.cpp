@@ -2,9 +2,9 @@
 #include "support/design_checks.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
-#include "support/windows_by_name.h"
 #include "windows/about_window.h"
 #include "windows/disclaimer_window.h"
+#include "windows/program_windows.h"
 #include "windows/quick_help_window.h"
 
 #include <QApplication>
@@ -137,7 +137,7 @@ void TestInformationWindows::shouldHaveDefaultControls()
     QFETCH(QString, form);
     QFETCH(QString, name);
     brelvane::testing::RecordingRunTime runTime;
-    const std::unique_ptr<QWidget> window = brelvane::testing::makeWindow(form, runTime);
+    const std::unique_ptr<QWidget> window = brelvane::makeProgramWindow(form, runTime);
     brelvane::testing::checkDesignRow(window.get());
 
     // Headings are blue; every centred text of the designs is centred.
@@ -184,7 +184,7 @@ void TestInformationWindows::shouldHaveDefaultWindows()
     QFETCH(QString, focus);
 
     brelvane::testing::RecordingRunTime runTime;
-    const std::unique_ptr<QWidget> window = brelvane::testing::makeWindow(form, runTime);
+    const std::unique_ptr<QWidget> window = brelvane::makeProgramWindow(form, runTime);
     QVERIFY(window != nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -2,7 +2,7 @@
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/rendered_text.h"
-#include "support/windows_by_name.h"
+#include "windows/program_windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +18,15 @@ using brelvane::testing::renderedText;
 
 namespace {
 
-const QStringList Windows{u"Form1"_s, u"Form6"_s, u"Form2"_s, u"Form8"_s, u"Form3"_s, u"Form5"_s};
+// Every window's design name.
+QStringList windowNames()
+{
+    QStringList names;
+    for (const brelvane::ProgramWindow &window : brelvane::programWindows()) {
+        names << QLatin1String(window.designName);
+    }
+    return names;
+}
 
 // A window of the program as a user first sees it.
 struct OpenWindow
@@ -27,7 +35,7 @@ struct OpenWindow
     std::unique_ptr<QWidget> window;
 
     explicit OpenWindow(const QString &design)
-        : window(brelvane::testing::makeWindow(design, runTime))
+        : window(brelvane::makeProgramWindow(design, runTime))
     {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) {
@@ -179,7 +187,7 @@ void TestLook::theDesktopsThemeIsInPlace()
 void TestLook::everyTextFitsItsControlAndShows_data()
 {
     QTest::addColumn<QString>("design");
-    for (const QString &design : Windows) {
+    for (const QString &design : windowNames()) {
         QTest::newRow(qPrintable(design)) << design;
     }
 }
@@ -319,7 +327,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--render") == 0) {
         brelvane::testing::prepareWindowTests();
         QApplication::setCursorFlashTime(0);
-        for (const QString &design : Windows) {
+        for (const QString &design : windowNames()) {
             const OpenWindow open(design);
             if (!open.picture().save(
                     QDir(QString::fromLocal8Bit(argv[2])).filePath(design + u".png"_s))) {
