@@ -2,7 +2,22 @@
 # real program on it, clicks its controls by their design names, and cleans up on exit. Source
 # it; it defines functions only.
 
-source "$(dirname "${BASH_SOURCE[0]}")/design-positions.sh"
+# Where each control that the scripts click stands: "left top width height" in logical pixels
+# of its window's client area, by "Form1.Command1".
+declare -gA design_pixels=()
+while read -r design_window design_control design_geometry; do
+    [[ -z $design_window || $design_window == "#"* ]] && continue
+    design_pixels[$design_window.$design_control]=$design_geometry
+done <"$(dirname "${BASH_SOURCE[0]}")/design-positions.txt"
+unset design_window design_control design_geometry
+
+# Prints the centre of a control, "Form1.Command1", in logical pixels of its client area.
+design_centre() {
+    local control=$1 left top width height
+    [[ -n ${design_pixels[$control]:-} ]] || { echo "no design position for $control" >&2; return 1; }
+    read -r left top width height <<<"${design_pixels[$control]}"
+    echo "$((left + width / 2)) $((top + height / 2))"
+}
 
 x11_pids=()
 x11_tmp=""
@@ -92,9 +107,10 @@ x11_wait_idle() {
 
 # The height of the main window's menu bar: what the window holds above its client area.
 x11_menu_bar_height() {
-    local height
+    local height client_height
     height=$(xdotool getwindowgeometry --shell "$x11_window" | sed -n 's/^HEIGHT=//p')
-    echo $((height - design_main_client_height_twips / design_twips_per_pixel))
+    read -r _ _ _ client_height <<<"${design_pixels[Form1.client]}"
+    echo $((height - client_height))
 }
 
 # Clicks the centre of a control by its design name, "Form1.Command1", in the window given (the

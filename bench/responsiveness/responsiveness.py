@@ -32,25 +32,23 @@ SETTLE_LIMIT_S = 60
 
 
 def design_positions(path):
-    """The design table of scripts/design-positions.sh: {"Form1.Text1": (l, t, w, h)}."""
+    """scripts/design-positions.txt as {"Form1.Text1": (left, top, width, height)} in pixels."""
     table = {}
-    pattern = re.compile(r'\[(\w+\.\w+)\]="(\d+) (\d+) (\d+) (\d+)"')
     with open(path, encoding="utf-8") as source:
         for line in source:
-            match = pattern.search(line)
-            if match:
-                table[match.group(1)] = tuple(int(v) for v in match.groups()[1:])
-        client = re.search(r"design_main_client_height_twips=(\d+)", open(path).read())
-    return table, int(client.group(1))
+            if line.strip() and not line.startswith("#"):
+                window, control, *geometry = line.split()
+                table[f"{window}.{control}"] = tuple(int(v) for v in geometry)
+    return table
 
 
 class Session:
-    def __init__(self, positions, main_client_height_twips, pid):
+    def __init__(self, positions, pid):
         self.pid = pid
         self.display = display.Display()
         self.root = self.display.screen().root
         self.positions = positions
-        self.main_client_height = main_client_height_twips // 15
+        self.main_client_height = positions["Form1.client"][3]
         self.main = self.find_window("Brelvane")
         self.pinger = Pinger(self.display, self.main)
 
@@ -88,7 +86,7 @@ class Session:
     def click(self, control, window=None):
         window = window or self.main
         left, top, width, height = self.positions[control]
-        x, y = (left + width // 2) // 15, (top + height // 2) // 15
+        x, y = left + width // 2, top + height // 2
         if control.startswith("Form1."):
             y += window.get_geometry().height - self.main_client_height
         origin_x, origin_y = self.client_origin(window)
@@ -135,8 +133,7 @@ def main():
     parser.add_argument("--runs", type=int, default=3)
     arguments = parser.parse_args()
 
-    positions, main_client_height = design_positions(arguments.positions)
-    session = Session(positions, main_client_height, arguments.pid)
+    session = Session(design_positions(arguments.positions), arguments.pid)
     scratch = tempfile.mkdtemp()
     contents = []
     for megabytes in (int(v) for v in arguments.sizes.split(",")):

@@ -12,5 +12,5 @@ trap x11_cleanup EXIT
 x11_start_xvfb || { echo "responsiveness: skipped, Xvfb cannot start here"; exit 0; }
 x11_start_wm || { echo "responsiveness: the window manager did not start" >&2; exit 1; }
 x11_start_brelvane "$program"
-/usr/bin/python3 "$here/responsiveness.py" --positions "$here/../../scripts/design-positions.sh" \
+/usr/bin/python3 "$here/responsiveness.py" --positions "$here/../../scripts/design-positions.txt" \
     --pid "${x11_pids[-1]}" "$@"
