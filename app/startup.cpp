@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "brelvane/identity.h"
 #include "command_line.h"
 #include "design/look.h"
 #include "platform/qt_runtime.h"
@@ -65,9 +66,9 @@ int runProgram(int argc, char *argv[], const std::function<void(MainWindow &)> &
 
 void prepareApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Brelvane"));
-    QApplication::setApplicationVersion(QStringLiteral(BRELVANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("io.brelvane.Brelvane"));
+    QApplication::setApplicationName(QLatin1String(identity::Name));
+    QApplication::setApplicationVersion(QLatin1String(identity::Version));
+    QApplication::setDesktopFileName(QLatin1String(identity::ApplicationId));
     design::installLook();
 }
 

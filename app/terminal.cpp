@@ -1,5 +1,6 @@
 #include "terminal.h"
 
+#include "brelvane/identity.h"
 #include "logic/clipboard_text.h"
 #include "logic/draw_limits.h"
 #include "logic/number_text.h"
@@ -137,7 +138,7 @@ int answerInTerminal(const Invocation &invocation)
     case Invocation::Kind::Help:
         return answer(commandLineHelp());
     case Invocation::Kind::Version:
-        return answer(u"brelvane %1\n"_s.arg(QString::fromLatin1(BRELVANE_VERSION)));
+        return answer(u"brelvane %1\n"_s.arg(QLatin1String(identity::Version)));
     case Invocation::Kind::Draw:
         return draw(invocation);
     case Invocation::Kind::Odds:

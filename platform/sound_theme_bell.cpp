@@ -1,5 +1,7 @@
 #include "sound_theme_bell.h"
 
+#include "brelvane/identity.h"
+
 #include <canberra.h>
 #include <cstdio>
 
@@ -34,8 +36,8 @@ void SoundThemeBell::play()
     ca_context *context = nullptr;
     int status = ca_context_create(&context);
     if (status == CA_SUCCESS) {
-        status = ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Brelvane",
-                                         CA_PROP_APPLICATION_ID, "io.brelvane.Brelvane", nullptr);
+        status = ca_context_change_props(context, CA_PROP_APPLICATION_NAME, identity::Name,
+                                         CA_PROP_APPLICATION_ID, identity::ApplicationId, nullptr);
     }
     if (status == CA_SUCCESS) {
         status = ca_context_open(context);

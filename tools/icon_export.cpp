@@ -2,6 +2,7 @@
 // installed bitmaps are exactly what the running program paints.
 // Usage: brelvane_icon_export OUTPUT_DIRECTORY SIZE...
 
+#include "brelvane/identity.h"
 #include "widgets/ball_art.h"
 
 #include <QDir>
@@ -29,7 +30,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         QPixmap pixmap = icon.pixmap(QSize(size, size));
-        const QString file = output.filePath(folder + QStringLiteral("/io.brelvane.Brelvane.png"));
+        const QString file = output.filePath(
+            folder + u'/' + QLatin1String(brelvane::identity::ApplicationId) + u".png");
         if (pixmap.size() != QSize(size, size) || !pixmap.save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;

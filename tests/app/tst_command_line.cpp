@@ -1,3 +1,5 @@
+#include "brelvane/identity.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -81,8 +83,9 @@ void TestCommandLine::answersWithoutAWindow_data()
     const QString help = u"Usage: brelvane \\[options\\] \\[K N\\]\\n(.|\\n)*--draw(.|\\n)*"_s;
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << help << QString();
     QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << help << QString();
-    const QString version =
-        u"brelvane "_s + QRegularExpression::escape(QStringLiteral(BRELVANE_VERSION)) + u"\\n"_s;
+    const QString version = u"brelvane "_s +
+                            QRegularExpression::escape(QLatin1String(brelvane::identity::Version)) +
+                            u"\\n"_s;
     QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
     QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString();
     QTest::newRow("an unknown option") << QStringList{u"--bogus-option"_s} << 2 << QString()

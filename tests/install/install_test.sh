@@ -5,6 +5,7 @@
 # unwritable prefix must fail with a message.
 # Usage: install_test.sh BUILD_DIRECTORY
 set -euo pipefail
+: "${BRELVANE_ID:?the application id, as CMake defines it}"
 build=$(realpath "$1")
 installation="$(dirname "$0")/../../scripts/installation.sh"
 scratch=$(mktemp -d)
@@ -37,22 +38,22 @@ for _ in 1 2; do
 done
 for file in \
     bin/brelvane \
-    share/applications/io.brelvane.Brelvane.desktop \
-    share/metainfo/io.brelvane.Brelvane.metainfo.xml \
-    share/icons/hicolor/scalable/apps/io.brelvane.Brelvane.svg \
-    share/icons/hicolor/48x48/apps/io.brelvane.Brelvane.png \
-    share/icons/hicolor/256x256/apps/io.brelvane.Brelvane.png \
+    share/applications/$BRELVANE_ID.desktop \
+    share/metainfo/$BRELVANE_ID.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$BRELVANE_ID.svg \
+    share/icons/hicolor/48x48/apps/$BRELVANE_ID.png \
+    share/icons/hicolor/256x256/apps/$BRELVANE_ID.png \
     share/man/man1/brelvane.1.gz \
     share/doc/brelvane/copyright \
     share/doc/brelvane/changelog.Debian.gz; do
     [[ -s "$root/usr/$file" ]] || fail "$file was not installed"
 done
 [[ -x "$root/usr/bin/brelvane" ]] || fail "the executable is not executable"
-file_type=$(head -c 8 "$root/usr/share/icons/hicolor/48x48/apps/io.brelvane.Brelvane.png" | od -An -c | tr -d ' ')
+file_type=$(head -c 8 "$root/usr/share/icons/hicolor/48x48/apps/$BRELVANE_ID.png" | od -An -c | tr -d ' ')
 [[ $file_type == *PNG* ]] || fail "the 48x48 icon is not a PNG"
 
-desktop-file-validate "$root/usr/share/applications/io.brelvane.Brelvane.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/io.brelvane.Brelvane.metainfo.xml"
+desktop-file-validate "$root/usr/share/applications/$BRELVANE_ID.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$BRELVANE_ID.metainfo.xml"
 echo "ok: installed and validated"
 
 # The manual page as man shows it in an 80-column terminal, with every groff warning on.

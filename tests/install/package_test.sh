@@ -3,6 +3,7 @@
 # into a scratch root and checks its files and its run-time dependencies.
 # Usage: package_test.sh BUILD_DIRECTORY
 set -euo pipefail
+: "${BRELVANE_ID:?the application id, as CMake defines it}"
 build=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -35,14 +36,14 @@ for file in \
     usr/share/man/man1/brelvane.1.gz \
     usr/share/doc/brelvane/copyright \
     usr/share/doc/brelvane/changelog.Debian.gz \
-    usr/share/applications/io.brelvane.Brelvane.desktop \
-    usr/share/metainfo/io.brelvane.Brelvane.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/io.brelvane.Brelvane.svg \
-    usr/share/icons/hicolor/48x48/apps/io.brelvane.Brelvane.png; do
+    usr/share/applications/$BRELVANE_ID.desktop \
+    usr/share/metainfo/$BRELVANE_ID.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/$BRELVANE_ID.svg \
+    usr/share/icons/hicolor/48x48/apps/$BRELVANE_ID.png; do
     [[ -s "$scratch/root/$file" ]] || fail "the package lacks $file"
 done
 grep -q '<project_license>LicenseRef-proprietary' \
-    "$scratch/root/usr/share/metainfo/io.brelvane.Brelvane.metainfo.xml" &&
+    "$scratch/root/usr/share/metainfo/$BRELVANE_ID.metainfo.xml" &&
     grep -q '^License: proprietary' "$scratch/root/usr/share/doc/brelvane/copyright" ||
     fail "the metadata and the copyright file name different licences"
 echo "PASSED: $(basename "$package") holds the program, its manual page, desktop entry, metadata,"
