@@ -4,23 +4,15 @@
 
 namespace brelvane {
 
-// The clock as the program asks it; tests put a fixed clock in its place.
-class Clock
+// The machine's clock in its local time zone. Windows ask the RunTime for the time, which tests
+// replace as a whole.
+class SystemClock final
 {
   public:
-    virtual ~Clock() = default;
     // Local time of day: seconds since midnight, with their fraction.
-    virtual float TimeOfDaySeconds() const = 0;
+    float TimeOfDaySeconds() const;
     // Today's local date.
-    virtual std::chrono::year_month_day TodaysDate() const = 0;
-};
-
-// The machine's clock in its local time zone.
-class SystemClock final : public Clock
-{
-  public:
-    float TimeOfDaySeconds() const override;
-    std::chrono::year_month_day TodaysDate() const override;
+    std::chrono::year_month_day TodaysDate() const;
 };
 
 } // namespace brelvane

@@ -19,10 +19,10 @@ class RandomGenerator final : public RandomSource
     void Reseed(double seed) override;
     float NextUniform() override;
 
+  private:
     // The next 32 raw bits.
     std::uint32_t NextBits();
 
-  private:
     std::uint64_t salt_;
     std::uint64_t state_ = 0;
     std::uint64_t increment_ = 1;

@@ -93,8 +93,9 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &title, const 
     return created;
 }
 
-QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption,
-                           const QRect &geometry)
+// A command button in the inputs' font.
+QPushButton *inputButton(QWidget *parent, const char *name, const QString &caption,
+                         const QRect &geometry)
 {
     QPushButton *const button = design::commandButton(parent, name, caption, geometry);
     button->setFont(inputFont());
@@ -243,11 +244,11 @@ void MainWindow::buildFavourite(QWidget *client)
 void MainWindow::buildCommands(QWidget *client)
 {
     drawButton_ =
-        commandButton(client, "Command1", QStringLiteral("Draw"), twips(120, 4680, 1815, 495));
-    copyButton_ = commandButton(client, "Command3", QStringLiteral("Copy to Clipboard"),
-                                twips(120, 5280, 2895, 495));
+        inputButton(client, "Command1", QStringLiteral("Draw"), twips(120, 4680, 1815, 495));
+    copyButton_ = inputButton(client, "Command3", QStringLiteral("Copy to Clipboard"),
+                              twips(120, 5280, 2895, 495));
     clearButton_ =
-        commandButton(client, "Command2", QStringLiteral("Clear"), twips(2040, 4680, 975, 495));
+        inputButton(client, "Command2", QStringLiteral("Clear"), twips(2040, 4680, 975, 495));
     connect(drawButton_, &QPushButton::clicked, this, &MainWindow::draw);
     connect(copyButton_, &QPushButton::clicked, this, &MainWindow::copyToClipboard);
     connect(clearButton_, &QPushButton::clicked, this, &MainWindow::clear);
@@ -295,10 +296,10 @@ void MainWindow::buildMenuBar()
     bar->setAccessibleName(QStringLiteral("Menu bar"));
 
     QMenu *const file = menu(bar, "F", QStringLiteral("&File"));
-    QAction *const clip = menuItem(file, "clip", QStringLiteral("&Copy to Clipboard"));
-    QAction *const luk = menuItem(file, "luk", QStringLiteral("Today's &Lucky No."));
+    QAction *const copyItem = menuItem(file, "clip", QStringLiteral("&Copy to Clipboard"));
+    QAction *const luckyNumberItem = menuItem(file, "luk", QStringLiteral("Today's &Lucky No."));
     separator(file, "s1");
-    QAction *const ex = menuItem(file, "ex", QStringLiteral("E&xit"));
+    QAction *const exitItem = menuItem(file, "ex", QStringLiteral("E&xit"));
 
     QMenu *const listNumbers = menu(bar, "linu", QStringLiteral("&List Numbers"));
     auto *const listOrder = new QActionGroup(this);
@@ -310,23 +311,26 @@ void MainWindow::buildMenuBar()
     }
     inOrderDrawn_->setChecked(true);
 
-    QAction *const prob = bar->addAction(QStringLiteral("&Probability Calculator"));
-    prob->setObjectName(QStringLiteral("prob"));
+    QAction *const calculatorItem = bar->addAction(QStringLiteral("&Probability Calculator"));
+    calculatorItem->setObjectName(QStringLiteral("prob"));
 
     QMenu *const help = menu(bar, "help", QStringLiteral("&Help"));
-    QAction *const qwelp = menuItem(help, "qwelp", QStringLiteral("&Quick Help"), Qt::Key_F1);
+    QAction *const quickHelpItem =
+        menuItem(help, "qwelp", QStringLiteral("&Quick Help"), Qt::Key_F1);
     separator(help, "s3");
-    QAction *const abuot = menuItem(help, "abuot", QStringLiteral("About"), Qt::Key_F2);
+    QAction *const aboutItem = menuItem(help, "abuot", QStringLiteral("About"), Qt::Key_F2);
     separator(help, "s2");
-    QAction *const dis = menuItem(help, "dis", QStringLiteral("Disclaimer"), Qt::Key_F5);
+    QAction *const disclaimerItem = menuItem(help, "dis", QStringLiteral("Disclaimer"), Qt::Key_F5);
 
-    connect(clip, &QAction::triggered, this, &MainWindow::copyToClipboard);
-    connect(ex, &QAction::triggered, this, [this] { runTime_.EndProgram(); });
-    connect(luk, &QAction::triggered, this, [this] { openWindow<LuckyNumberWindow>(runTime_); });
-    connect(prob, &QAction::triggered, this, [this] { openWindow<OddsCalculator>(runTime_); });
-    connect(qwelp, &QAction::triggered, this, [this] { openWindow<QuickHelpWindow>(); });
-    connect(abuot, &QAction::triggered, this, [this] { openWindow<AboutWindow>(); });
-    connect(dis, &QAction::triggered, this, [this] { openWindow<DisclaimerWindow>(); });
+    connect(copyItem, &QAction::triggered, this, &MainWindow::copyToClipboard);
+    connect(exitItem, &QAction::triggered, this, [this] { runTime_.EndProgram(); });
+    connect(luckyNumberItem, &QAction::triggered, this,
+            [this] { openWindow<LuckyNumberWindow>(runTime_); });
+    connect(calculatorItem, &QAction::triggered, this,
+            [this] { openWindow<OddsCalculator>(runTime_); });
+    connect(quickHelpItem, &QAction::triggered, this, [this] { openWindow<QuickHelpWindow>(); });
+    connect(aboutItem, &QAction::triggered, this, [this] { openWindow<AboutWindow>(); });
+    connect(disclaimerItem, &QAction::triggered, this, [this] { openWindow<DisclaimerWindow>(); });
 }
 
 void MainWindow::setDesignTabOrder()

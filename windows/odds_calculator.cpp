@@ -73,6 +73,8 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
     // The odds for the opening entries; only the commands write the box, but its text can be
     // selected and copied.
     oddsBox_ = placed(new TextBox(this), "Text3", twips(3480, 1320, 3135, 465));
+    // The design's own text for 6 from 44, with two blanks where a computed one has one: a
+    // Calculate on the opening entries visibly replaces it.
     oddsBox_->setText(QStringLiteral("  7059052 to one"));
     oddsBox_->setReadOnly(true);
     oddsBox_->setAlignment(Qt::AlignCenter);

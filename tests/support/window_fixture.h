@@ -45,7 +45,7 @@ template <typename Window> class WindowFixture
         return child<Control>(QString::fromLatin1(name));
     }
 
-    brelvane::TextBox *box(const char *name) const { return child<brelvane::TextBox>(name); }
+    brelvane::TextBox *box(const QString &name) const { return child<brelvane::TextBox>(name); }
 
     void click(const QString &name) const
     {

@@ -1,5 +1,6 @@
 #include "design/design.h"
 #include "support/design_checks.h"
+#include "support/design_names.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/same_run_timing.h"
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using namespace brelvane::testing::main_window;
 using brelvane::MainWindow;
 using brelvane::TextBox;
 using brelvane::design::twips;
@@ -63,9 +65,9 @@ class TestMainWindow : public QObject
     void answersAsFastWithAMegabyteInEachInputBox();
 
   private:
-    TextBox *box(const char *name) const { return fixture.box(name); }
+    TextBox *box(const QString &name) const { return fixture.box(name); }
     TextBox *row(int n) const { return fixture.child<TextBox>(u"Text%1"_s.arg(n + 3)); }
-    QAction *item(const char *name) const { return fixture.child<QAction>(name); }
+    QAction *item(const QString &name) const { return fixture.child<QAction>(name); }
     void click(const QString &name) const { fixture.click(name); }
     void fillValidInputs() const;
 
@@ -81,9 +83,9 @@ void TestMainWindow::init()
 
 void TestMainWindow::fillValidInputs() const
 {
-    QTest::keyClicks(box("Text1"), u"5"_s);
-    QTest::keyClicks(box("Text2"), u"6"_s);
-    QTest::keyClicks(box("Text3"), u"45"_s);
+    QTest::keyClicks(box(GamesBox), u"5"_s);
+    QTest::keyClicks(box(PicksBox), u"6"_s);
+    QTest::keyClicks(box(TotalBox), u"45"_s);
 }
 
 void TestMainWindow::shouldHaveDefaultControls_data()
@@ -185,7 +187,7 @@ void TestMainWindow::shouldHaveDefaultWindow()
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QCOMPARE(QApplication::focusWidget(), box(GamesBox));
     // The labels that complete others lie above them.
     for (const char *name : {"Label5", "Label6"}) {
         QLabel *const label = fixture.child<QLabel>(name);
@@ -193,9 +195,9 @@ void TestMainWindow::shouldHaveDefaultWindow()
     }
 
     // Nothing moves or resizes with the window.
-    const QRect draw = fixture.child("Command1")->geometry();
+    const QRect draw = fixture.child(DrawButton)->geometry();
     window.resize(900, 700);
-    QCOMPARE(fixture.child("Command1")->geometry(), draw);
+    QCOMPARE(fixture.child(DrawButton)->geometry(), draw);
 }
 
 void TestMainWindow::shouldHaveDefaultMenuBar_data()
@@ -258,17 +260,17 @@ void TestMainWindow::shouldTabThroughTheInputsInDesignOrder()
              QStringList({u"&Quick Help"_s, u"-s3"_s, u"About"_s, u"-s2"_s, u"Disclaimer"_s}));
 
     QApplication::setActiveWindow(&fixture.window());
-    const QStringList designOrder{u"Text2"_s,    u"Text3"_s,    u"Option1"_s, u"Option2"_s,
-                                  u"Option3"_s,  u"Option4"_s,  u"Text19"_s,  u"Command1"_s,
-                                  u"Command3"_s, u"Command2"_s, u"Text1"_s};
+    const QStringList designOrder{PicksBox,     TotalBox,    NormalOption, BonusOption,
+                                  FavouriteYes, FavouriteNo, FavouriteBox, DrawButton,
+                                  CopyButton,   ClearButton, GamesBox};
     // Once with every option button unselected, once with one of each frame selected: Qt keeps
     // only the selected button of an exclusive group in the tab chain unless told otherwise.
     for (const bool selected : {false, true}) {
         if (selected) {
-            click(u"Option2"_s);
-            click(u"Option3"_s);
+            click(BonusOption);
+            click(FavouriteYes);
         }
-        box("Text1")->setFocus();
+        box(GamesBox)->setFocus();
         QStringList visited;
         for (int i = 0; i < designOrder.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -286,23 +288,24 @@ void TestMainWindow::couplesTheListingOrder_data()
     QTest::addColumn<bool>("lohiEnabled");
 
     QTest::newRow("start") << QStringList() << true << false << true;
-    QTest::newRow("iod") << QStringList{u"iod"_s} << true << false << true;
+    QTest::newRow("iod") << QStringList{InOrderDrawnItem} << true << false << true;
     QTest::newRow("iod twice keeps its mark")
-        << QStringList{u"iod"_s, u"iod"_s} << true << false << true;
-    QTest::newRow("lohi") << QStringList{u"lohi"_s} << false << true << true;
+        << QStringList{InOrderDrawnItem, InOrderDrawnItem} << true << false << true;
+    QTest::newRow("lohi") << QStringList{LowestToHighestItem} << false << true << true;
     QTest::newRow("lohi twice keeps its mark")
-        << QStringList{u"lohi"_s, u"lohi"_s} << false << true << true;
-    QTest::newRow("lohi then iod") << QStringList{u"lohi"_s, u"iod"_s} << true << false << true;
+        << QStringList{LowestToHighestItem, LowestToHighestItem} << false << true << true;
+    QTest::newRow("lohi then iod")
+        << QStringList{LowestToHighestItem, InOrderDrawnItem} << true << false << true;
     QTest::newRow("Bonus moves the mark and disables lohi")
-        << QStringList{u"lohi"_s, u"Option2"_s} << true << false << false;
+        << QStringList{LowestToHighestItem, BonusOption} << true << false << false;
     QTest::newRow("disabled lohi cannot be chosen")
-        << QStringList{u"Option2"_s, u"lohi"_s} << true << false << false;
+        << QStringList{BonusOption, LowestToHighestItem} << true << false << false;
     QTest::newRow("Normal enables lohi, iod stays marked")
-        << QStringList{u"lohi"_s, u"Option2"_s, u"Option1"_s} << true << false << true;
+        << QStringList{LowestToHighestItem, BonusOption, NormalOption} << true << false << true;
     QTest::newRow("Normal alone changes no mark")
-        << QStringList{u"lohi"_s, u"Option1"_s} << false << true << true;
+        << QStringList{LowestToHighestItem, NormalOption} << false << true << true;
     QTest::newRow("favourite buttons change no mark")
-        << QStringList{u"lohi"_s, u"Option3"_s, u"Option4"_s} << false << true << true;
+        << QStringList{LowestToHighestItem, FavouriteYes, FavouriteNo} << false << true << true;
 }
 
 void TestMainWindow::couplesTheListingOrder()
@@ -319,9 +322,9 @@ void TestMainWindow::couplesTheListingOrder()
             fixture.child<QAction>(event)->trigger();
         }
     }
-    QCOMPARE(item("iod")->isChecked(), iodChecked);
-    QCOMPARE(item("lohi")->isChecked(), lohiChecked);
-    QCOMPARE(item("lohi")->isEnabled(), lohiEnabled);
+    QCOMPARE(item(InOrderDrawnItem)->isChecked(), iodChecked);
+    QCOMPARE(item(LowestToHighestItem)->isChecked(), lohiChecked);
+    QCOMPARE(item(LowestToHighestItem)->isEnabled(), lohiEnabled);
 }
 
 void TestMainWindow::optionButtonsOfAFrameExcludeEachOther_data()
@@ -331,13 +334,13 @@ void TestMainWindow::optionButtonsOfAFrameExcludeEachOther_data()
 
     QTest::newRow("none at start") << QStringList() << QStringList();
     QTest::newRow("Normal then Bonus")
-        << QStringList{u"Option1"_s, u"Option2"_s} << QStringList{u"Option2"_s};
+        << QStringList{NormalOption, BonusOption} << QStringList{BonusOption};
     QTest::newRow("Bonus then Normal")
-        << QStringList{u"Option2"_s, u"Option1"_s} << QStringList{u"Option1"_s};
+        << QStringList{BonusOption, NormalOption} << QStringList{NormalOption};
     QTest::newRow("a selected button stays selected")
-        << QStringList{u"Option3"_s, u"Option3"_s} << QStringList{u"Option3"_s};
-    QTest::newRow("frames are independent") << QStringList{u"Option2"_s, u"Option4"_s, u"Option3"_s}
-                                            << QStringList{u"Option2"_s, u"Option3"_s};
+        << QStringList{FavouriteYes, FavouriteYes} << QStringList{FavouriteYes};
+    QTest::newRow("frames are independent") << QStringList{BonusOption, FavouriteNo, FavouriteYes}
+                                            << QStringList{BonusOption, FavouriteYes};
 }
 
 void TestMainWindow::optionButtonsOfAFrameExcludeEachOther()
@@ -348,7 +351,7 @@ void TestMainWindow::optionButtonsOfAFrameExcludeEachOther()
         click(name);
     }
     QStringList actual;
-    for (const char *name : {"Option1", "Option2", "Option3", "Option4"}) {
+    for (const QLatin1String name : {NormalOption, BonusOption, FavouriteYes, FavouriteNo}) {
         if (fixture.child<QRadioButton>(name)->isChecked()) {
             actual << QLatin1String(name);
         }
@@ -366,10 +369,10 @@ void TestMainWindow::coloursTheFavourite_data()
     const QColor darkGrey(128, 128, 128);
     const QColor cyan(0, 255, 255);
     QTest::newRow("start looks like No") << QStringList() << grey << darkGrey;
-    QTest::newRow("Yes") << QStringList{u"Option3"_s} << cyan << QColor(Qt::black);
-    QTest::newRow("Yes then No") << QStringList{u"Option3"_s, u"Option4"_s} << grey << darkGrey;
+    QTest::newRow("Yes") << QStringList{FavouriteYes} << cyan << QColor(Qt::black);
+    QTest::newRow("Yes then No") << QStringList{FavouriteYes, FavouriteNo} << grey << darkGrey;
     QTest::newRow("draw style leaves it")
-        << QStringList{u"Option3"_s, u"Option2"_s} << cyan << QColor(Qt::black);
+        << QStringList{FavouriteYes, BonusOption} << cyan << QColor(Qt::black);
 }
 
 void TestMainWindow::coloursTheFavourite()
@@ -380,23 +383,24 @@ void TestMainWindow::coloursTheFavourite()
     for (const QString &name : clicks) {
         click(name);
     }
-    QCOMPARE(box("Text19")->palette().color(QPalette::Base), boxBack);
-    QCOMPARE(fixture.child<QLabel>("Label10")->palette().color(QPalette::WindowText), labelFore);
-    QVERIFY(box("Text19")->isEnabled());
-    QVERIFY(!box("Text19")->isReadOnly());
+    QCOMPARE(box(FavouriteBox)->palette().color(QPalette::Base), boxBack);
+    QCOMPARE(fixture.child<QLabel>(FavouriteLabel)->palette().color(QPalette::WindowText),
+             labelFore);
+    QVERIFY(box(FavouriteBox)->isEnabled());
+    QVERIFY(!box(FavouriteBox)->isReadOnly());
 }
 
 void TestMainWindow::drawBeepsFirstAndNeedsAFavouriteUntilNoIsChosen()
 {
     fillValidInputs();
-    click(u"Command1"_s);
+    click(DrawButton);
     QCOMPARE(runTime.beeps, 1);
     for (int n = 1; n <= 15; ++n) {
         QCOMPARE(row(n)->text(), QString());
     }
 
-    click(u"Option4"_s);
-    click(u"Command1"_s);
+    click(FavouriteNo);
+    click(DrawButton);
     QCOMPARE(runTime.beeps, 2);
     for (int n = 1; n <= 15; ++n) {
         QCOMPARE(row(n)->text().isEmpty(), n > 5);
@@ -406,20 +410,20 @@ void TestMainWindow::drawBeepsFirstAndNeedsAFavouriteUntilNoIsChosen()
 
 void TestMainWindow::drawWritesAllFifteenRowsAndKeepsTheInputsAsTyped()
 {
-    QTest::keyClicks(box("Text1"), u"20"_s);
-    QTest::keyClicks(box("Text2"), u"3"_s);
-    QTest::keyClicks(box("Text3"), u"3 numbers"_s);
-    QTest::keyClicks(box("Text19"), u"2"_s);
-    click(u"Command1"_s);
+    QTest::keyClicks(box(GamesBox), u"20"_s);
+    QTest::keyClicks(box(PicksBox), u"3"_s);
+    QTest::keyClicks(box(TotalBox), u"3 numbers"_s);
+    QTest::keyClicks(box(FavouriteBox), u"2"_s);
+    click(DrawButton);
     for (int n = 1; n <= 15; ++n) {
         QCOMPARE(row(n)->text().size(), 8); // three balls of one digit in the order drawn
     }
-    QCOMPARE(box("Text1")->text(), u"20"_s);
-    QCOMPARE(box("Text3")->text(), u"3 numbers"_s);
-    QVERIFY(box("Text20")->text().isEmpty());
+    QCOMPARE(box(GamesBox)->text(), u"20"_s);
+    QCOMPARE(box(TotalBox)->text(), u"3 numbers"_s);
+    QVERIFY(box(SpareBox)->text().isEmpty());
 
-    box("Text1")->setText(u"3"_s);
-    click(u"Command1"_s);
+    box(GamesBox)->setText(u"3"_s);
+    click(DrawButton);
     for (int n = 1; n <= 15; ++n) {
         QCOMPARE(row(n)->text().isEmpty(), n > 3);
     }
@@ -429,36 +433,36 @@ void TestMainWindow::drawListsFromLowestToHighestWhenChecked()
 {
     ScriptedRandom random = ScriptedRandom::OfBalls({33, 5, 12}, 49);
     runTime.random = &random;
-    box("Text1")->setText(u"1"_s);
-    box("Text2")->setText(u"3"_s);
-    box("Text3")->setText(u"49"_s);
-    click(u"Option4"_s);
-    item("lohi")->trigger();
-    click(u"Command1"_s);
+    box(GamesBox)->setText(u"1"_s);
+    box(PicksBox)->setText(u"3"_s);
+    box(TotalBox)->setText(u"49"_s);
+    click(FavouriteNo);
+    item(LowestToHighestItem)->trigger();
+    click(DrawButton);
     QCOMPARE(row(1)->text(), u" 5  12  33 "_s);
     QCOMPARE(random.reseeds, std::vector<double>{runTime.timeOfDay});
 }
 
 void TestMainWindow::clearBeepsAndEmptiesTheBoxesOnly()
 {
-    click(u"Command2"_s);
+    click(ClearButton);
     QCOMPARE(runTime.beeps, 1);
 
     fillValidInputs();
-    QTest::keyClicks(box("Text19"), u"7"_s);
-    click(u"Option2"_s);
-    click(u"Option3"_s);
-    click(u"Command1"_s);
-    click(u"Command2"_s);
+    QTest::keyClicks(box(FavouriteBox), u"7"_s);
+    click(BonusOption);
+    click(FavouriteYes);
+    click(DrawButton);
+    click(ClearButton);
     QCOMPARE(runTime.beeps, 3);
     for (int number = 1; number <= 19; ++number) {
         QCOMPARE(fixture.child<TextBox>(u"Text%1"_s.arg(number))->text(), QString());
     }
-    QVERIFY(fixture.child<QRadioButton>("Option2")->isChecked());
-    QVERIFY(fixture.child<QRadioButton>("Option3")->isChecked());
-    QCOMPARE(box("Text19")->palette().color(QPalette::Base), QColor(0, 255, 255));
-    QVERIFY(item("iod")->isChecked());
-    QVERIFY(!item("lohi")->isEnabled());
+    QVERIFY(fixture.child<QRadioButton>(BonusOption)->isChecked());
+    QVERIFY(fixture.child<QRadioButton>(FavouriteYes)->isChecked());
+    QCOMPARE(box(FavouriteBox)->palette().color(QPalette::Base), QColor(0, 255, 255));
+    QVERIFY(item(InOrderDrawnItem)->isChecked());
+    QVERIFY(!item(LowestToHighestItem)->isEnabled());
     QVERIFY(runTime.clipboard.isEmpty());
 }
 
@@ -489,21 +493,21 @@ void TestMainWindow::copyClearsTheClipboardFirst()
     QFETCH(QString, games);
     QFETCH(QString, row1);
     QFETCH(QStringList, clipboard);
-    box("Text1")->setText(games);
+    box(GamesBox)->setText(games);
     row(1)->setText(row1);
-    click(u"Command3"_s);
+    click(CopyButton);
     QCOMPARE(runTime.clipboard, clipboard);
     QCOMPARE(runTime.beeps, 0);
-    QCOMPARE(box("Text1")->text(), games);
+    QCOMPARE(box(GamesBox)->text(), games);
 }
 
 void TestMainWindow::copyFromTheMenuItemIsTheSameCommand()
 {
     fillValidInputs();
-    click(u"Option4"_s);
-    click(u"Command1"_s);
-    click(u"Command3"_s);
-    item("clip")->trigger();
+    click(FavouriteNo);
+    click(DrawButton);
+    click(CopyButton);
+    item(CopyItem)->trigger();
     QCOMPARE(runTime.clipboard.size(), 4);
     QCOMPARE(runTime.clipboard.at(0), RecordingRunTime::ClearEvent());
     QCOMPARE(runTime.clipboard.at(2), RecordingRunTime::ClearEvent());
@@ -516,8 +520,8 @@ void TestMainWindow::copyFromTheMenuItemIsTheSameCommand()
 void TestMainWindow::enterAndEscapePressNoButton()
 {
     fillValidInputs();
-    click(u"Option4"_s);
-    for (const char *name : {"Text1", "Command1", "Command3", "Command2"}) {
+    click(FavouriteNo);
+    for (const QLatin1String name : {GamesBox, DrawButton, CopyButton, ClearButton}) {
         QWidget *const widget = fixture.child(name);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_Return);
@@ -526,12 +530,12 @@ void TestMainWindow::enterAndEscapePressNoButton()
     }
     QCOMPARE(runTime.beeps, 0);
     QVERIFY(runTime.clipboard.isEmpty());
-    QCOMPARE(box("Text1")->text(), u"5"_s);
+    QCOMPARE(box(GamesBox)->text(), u"5"_s);
 }
 
 void TestMainWindow::exitEndsTheProgram()
 {
-    item("ex")->trigger();
+    item(ExitItem)->trigger();
     QCOMPARE(runTime.endings, 1);
 }
 
@@ -553,15 +557,15 @@ void TestMainWindow::commandsAreUnhinderedByAMegabyteInEveryBox()
         for (TextBox *const box : everyBox()) {
             box->setText(text);
         }
-        click(u"Option3"_s);
-        click(u"Command1"_s);
-        click(u"Command3"_s);
+        click(FavouriteYes);
+        click(DrawButton);
+        click(CopyButton);
         fixture.window().grab();
         for (const TextBox *const box : everyBox()) {
             const auto [start, end] = box->laidOutRange();
             QVERIFY2(end - start < 20000, qPrintable(box->objectName()));
         }
-        click(u"Command2"_s);
+        click(ClearButton);
         for (const TextBox *const box : everyBox()) {
             QVERIFY(box->text().isEmpty());
             QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
@@ -582,22 +586,22 @@ void TestMainWindow::commandsAreUnhinderedByAMegabyteInEveryBox()
 // run.
 void TestMainWindow::answersAsFastWithAMegabyteInEachInputBox()
 {
-    click(u"Option3"_s);
+    click(FavouriteYes);
     const auto commandsWith = [this](const QString &text) {
         return brelvane::testing::fastestRun(
             5,
             [&] {
-                for (const char *name : {"Text1", "Text2", "Text3", "Text19"}) {
+                for (const QLatin1String name : {GamesBox, PicksBox, TotalBox, FavouriteBox}) {
                     box(name)->setText(text);
                 }
                 QCoreApplication::processEvents();
             },
             [this] {
-                QTest::mouseClick(box("Text2"), Qt::LeftButton);
-                click(u"Command1"_s);
-                click(u"Command3"_s);
+                QTest::mouseClick(box(PicksBox), Qt::LeftButton);
+                click(DrawButton);
+                click(CopyButton);
                 fixture.window().grab();
-                click(u"Command2"_s);
+                click(ClearButton);
                 QCoreApplication::processEvents();
             });
     };

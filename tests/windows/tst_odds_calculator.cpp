@@ -1,5 +1,6 @@
 #include "design/design.h"
 #include "support/design_checks.h"
+#include "support/design_names.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/same_run_timing.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+using namespace brelvane::testing::calculator;
 using brelvane::OddsCalculator;
 using brelvane::TextBox;
 using brelvane::design::twips;
@@ -37,8 +39,8 @@ class TestOddsCalculator : public QObject
     void answersAtOnceWithMegabytesInTheBoxes();
 
   private:
-    TextBox *box(const char *name) const { return fixture.box(name); }
-    void click(const char *name) const { fixture.click(name); }
+    TextBox *box(const QString &name) const { return fixture.box(name); }
+    void click(const QString &name) const { fixture.click(name); }
 
     RecordingRunTime runTime;
     brelvane::testing::WindowFixture<OddsCalculator> fixture;
@@ -86,24 +88,27 @@ void TestOddsCalculator::shouldHaveDefaultWindow()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
 
-    TextBox *const result = box("Text3");
+    TextBox *const result = box(OddsBox);
     QVERIFY(result->isReadOnly());
     QCOMPARE(result->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(result->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(result->palette().color(QPalette::Base), QColor(Qt::white));
     // Calculate's grey is the design's, and Clear beside it, left blank, wears the same.
-    QCOMPARE(fixture.child("Command1")->palette().color(QPalette::Button), QColor(192, 192, 192));
-    QCOMPARE(fixture.child("Command2")->palette().color(QPalette::Button), QColor(192, 192, 192));
+    QCOMPARE(fixture.child(CalculateButton)->palette().color(QPalette::Button),
+             QColor(192, 192, 192));
+    QCOMPARE(fixture.child(ClearButton)->palette().color(QPalette::Button), QColor(192, 192, 192));
 
-    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QCOMPARE(QApplication::focusWidget(), box(WinningNumbersBox));
     QStringList visited;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({u"Text2"_s, u"Command1"_s, u"Command2"_s, u"Text1"_s}));
+    QCOMPARE(visited,
+             QStringList({PossibleNumbersBox, CalculateButton, ClearButton, WinningNumbersBox}));
     // The entry boxes lie over the labels they cover.
-    QCOMPARE(fixture.window().childAt(box("Text2")->geometry().center()), box("Text2"));
+    QCOMPARE(fixture.window().childAt(box(PossibleNumbersBox)->geometry().center()),
+             box(PossibleNumbersBox));
 }
 
 void TestOddsCalculator::calculates_data()
@@ -150,52 +155,52 @@ void TestOddsCalculator::calculates()
     QFETCH(QString, n);
     QFETCH(QString, result);
     QFETCH(int, beeps);
-    box("Text1")->setText(k);
-    box("Text2")->setText(n);
-    click("Command1");
-    QCOMPARE(box("Text3")->text(), result);
+    box(WinningNumbersBox)->setText(k);
+    box(PossibleNumbersBox)->setText(n);
+    click(CalculateButton);
+    QCOMPARE(box(OddsBox)->text(), result);
     QCOMPARE(runTime.beeps, beeps);
-    QCOMPARE(box("Text1")->text(), k);
-    QCOMPARE(box("Text2")->text(), n);
+    QCOMPARE(box(WinningNumbersBox)->text(), k);
+    QCOMPARE(box(PossibleNumbersBox)->text(), n);
 }
 
 void TestOddsCalculator::calculateTwiceBeepsTwice()
 {
-    click("Command1");
-    click("Command1");
+    click(CalculateButton);
+    click(CalculateButton);
     QCOMPARE(runTime.beeps, 2);
-    QCOMPARE(box("Text3")->text(), u" 7059052 to one"_s);
+    QCOMPARE(box(OddsBox)->text(), u" 7059052 to one"_s);
 
     // A refused entry keeps a result computed earlier.
-    box("Text1")->setText(u"13"_s);
-    click("Command1");
-    QCOMPARE(box("Text3")->text(), u" 7059052 to one"_s);
+    box(WinningNumbersBox)->setText(u"13"_s);
+    click(CalculateButton);
+    QCOMPARE(box(OddsBox)->text(), u" 7059052 to one"_s);
     QCOMPARE(runTime.beeps, 2);
 }
 
 void TestOddsCalculator::clearEmptiesTheBoxesWithoutABeep()
 {
-    click("Command2");
-    for (const char *name : {"Text1", "Text2", "Text3"}) {
+    click(ClearButton);
+    for (const QLatin1String name : {WinningNumbersBox, PossibleNumbersBox, OddsBox}) {
         QCOMPARE(box(name)->text(), QString());
     }
-    click("Command1");
-    click("Command2");
-    QCOMPARE(box("Text3")->text(), QString());
+    click(CalculateButton);
+    click(ClearButton);
+    QCOMPARE(box(OddsBox)->text(), QString());
     QCOMPARE(runTime.beeps, 0);
 }
 
 void TestOddsCalculator::keysPressNoButtonAndTheResultCannotBeTyped()
 {
-    QTest::keyClick(box("Text1"), Qt::Key_Return);
-    QTest::keyClick(box("Text1"), Qt::Key_Enter);
-    QTest::keyClick(box("Text1"), Qt::Key_Escape);
+    QTest::keyClick(box(WinningNumbersBox), Qt::Key_Return);
+    QTest::keyClick(box(WinningNumbersBox), Qt::Key_Enter);
+    QTest::keyClick(box(WinningNumbersBox), Qt::Key_Escape);
     QVERIFY(fixture.window().isVisible());
     QCOMPARE(runTime.beeps, 0);
 
-    box("Text3")->setFocus();
-    QTest::keyClicks(box("Text3"), u"123"_s);
-    QCOMPARE(box("Text3")->text(), u"  7059052 to one"_s);
+    box(OddsBox)->setFocus();
+    QTest::keyClicks(box(OddsBox), u"123"_s);
+    QCOMPARE(box(OddsBox)->text(), u"  7059052 to one"_s);
 }
 
 // Megabytes in the entry boxes give the same answers, and Calculate and Clear take hardly longer
@@ -207,25 +212,25 @@ void TestOddsCalculator::answersAtOnceWithMegabytesInTheBoxes()
         return brelvane::testing::fastestRun(
             5,
             [&] {
-                box("Text1")->setText(k);
-                box("Text2")->setText(n);
+                box(WinningNumbersBox)->setText(k);
+                box(PossibleNumbersBox)->setText(n);
                 QCoreApplication::processEvents();
             },
             [this] {
-                click("Command1");
+                click(CalculateButton);
                 fixture.window().grab();
-                click("Command2");
+                click(ClearButton);
                 QCoreApplication::processEvents();
             });
     };
-    box("Text1")->setText(megabyte);
-    box("Text2")->setText(u"3.5"_s + megabyte);
-    click("Command1");
+    box(WinningNumbersBox)->setText(megabyte);
+    box(PossibleNumbersBox)->setText(u"3.5"_s + megabyte);
+    click(CalculateButton);
     QCOMPARE(runTime.beeps, 0);
-    QCOMPARE(box("Text3")->text(), u"  7059052 to one"_s);
-    for (const char *name : {"Text1", "Text2"}) {
+    QCOMPARE(box(OddsBox)->text(), u"  7059052 to one"_s);
+    for (const QLatin1String name : {WinningNumbersBox, PossibleNumbersBox}) {
         const auto [start, end] = box(name)->laidOutRange();
-        QVERIFY2(end - start < 20000, name);
+        QVERIFY2(end - start < 20000, name.data());
     }
 
     const auto empty = calculateAndClearWith({}, {});
@@ -236,7 +241,7 @@ void TestOddsCalculator::answersAtOnceWithMegabytesInTheBoxes()
              qPrintable(u"empty %1 ms, megabytes %2 ms"_s.arg(empty.count() / 1e6)
                             .arg(megabytes.count() / 1e6)));
     QCOMPARE(runTime.beeps, 5);
-    QCOMPARE(box("Text3")->text(), QString());
+    QCOMPARE(box(OddsBox)->text(), QString());
 }
 
 QTEST_MAIN(TestOddsCalculator)
