@@ -1,4 +1,5 @@
 #include "logic/clipboard_text.h"
+#include "support/named_case.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,60 +22,71 @@ std::size_t CountOf(const std::string &text, char c)
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
 }
 
-TEST(ClipboardText, OneGameIsOneLineWithItsCarriageReturn)
-{
-    EXPECT_EQ(ClipboardText(1, FilledRows()), "Game  1:    1, 20, 30\r");
-}
-
-TEST(ClipboardText, TwoGamesEachEndWithACarriageReturn)
-{
-    EXPECT_EQ(ClipboardText(2, FilledRows()), "Game  1:    1, 20, 30\rGame  2:    2, 20, 30\r");
-}
-
-TEST(ClipboardText, FourteenGamesEndWithACarriageReturn)
-{
-    const std::optional<std::string> text = ClipboardText(14, FilledRows());
-    ASSERT_TRUE(text);
-    EXPECT_EQ(CountOf(*text, '\r'), 14U);
-    EXPECT_EQ(text->back(), '\r');
-    EXPECT_NE(text->find("\rGame 14:   14, 20, 30\r"), std::string::npos);
-}
-
-TEST(ClipboardText, FifteenGamesEndWithTheLastRowAlone)
-{
-    ResultRows rows = FilledRows();
-    const std::optional<std::string> text = ClipboardText(15, rows);
-    ASSERT_TRUE(text);
-    EXPECT_EQ(CountOf(*text, '\r'), 14U);
-    EXPECT_TRUE(text->ends_with("\rGame 15:   15, 20, 30")) << *text;
-
-    rows[14].clear();
-    EXPECT_TRUE(ClipboardText(15, rows)->ends_with("\rGame 15:  "));
-}
-
-TEST(ClipboardText, LabelsAlignSingleAndDoubleDigitGames)
-{
-    const ResultRows rows{};
-    EXPECT_EQ(*ClipboardText(15, rows),
-              "Game  1:   \rGame  2:   \rGame  3:   \rGame  4:   \rGame  5:   \r"
-              "Game  6:   \rGame  7:   \rGame  8:   \rGame  9:   \rGame 10:  \r"
-              "Game 11:  \rGame 12:  \rGame 13:  \rGame 14:  \rGame 15:  ");
-}
-
-TEST(ClipboardText, RowsBeyondTheGamesCountAreLeftOutAndEmptyRowsKeepTheirLabel)
+ResultRows RowsWith(std::size_t index, const std::string &text)
 {
     ResultRows rows{};
-    rows[0] = " 1, 2, 3";
-    rows[8] = "never copied";
-    EXPECT_EQ(ClipboardText(3, rows), "Game  1:    1, 2, 3\rGame  2:   \rGame  3:   \r");
+    rows[index] = text;
+    return rows;
 }
 
-TEST(ClipboardText, RowsEditedByHandAreCopiedAsTheyStand)
+// The first lines of the copy of the filled rows, each ended by a carriage return.
+std::string FilledLines(int count)
 {
-    ResultRows rows{};
-    rows[0] = "my own numbers: 4 8 15";
-    EXPECT_EQ(ClipboardText(1, rows), "Game  1:   my own numbers: 4 8 15\r");
+    std::string lines;
+    for (int game = 1; game <= count; ++game) {
+        lines += (game < 10 ? "Game  " : "Game ") + std::to_string(game) + ":   " +
+                 (game < 10 ? " " : "") + std::to_string(game) + ", 20, 30\r";
+    }
+    return lines;
 }
+
+struct CopyCase : testing::NamedCase
+{
+    double games;
+    ResultRows rows;
+    std::string text;
+};
+
+class ClipboardTextTest : public ::testing::TestWithParam<CopyCase>
+{
+};
+
+TEST_P(ClipboardTextTest, CopiesOneLabelledLinePerGame)
+{
+    EXPECT_EQ(ClipboardText(GetParam().games, GetParam().rows), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, ClipboardTextTest,
+    ::testing::Values(
+        CopyCase{"OneGameIsOneLineWithItsCarriageReturn", 1, FilledRows(),
+                 "Game  1:    1, 20, 30\r"},
+        CopyCase{"TwoGamesEachEndWithACarriageReturn", 2, FilledRows(),
+                 "Game  1:    1, 20, 30\rGame  2:    2, 20, 30\r"},
+        CopyCase{"FourteenGamesEndWithACarriageReturn", 14, FilledRows(), FilledLines(14)},
+        CopyCase{"FifteenGamesEndWithTheLastRowAlone", 15, FilledRows(),
+                 FilledLines(14) + "Game 15:   15, 20, 30"},
+        CopyCase{"AnEmptyFifteenthRowKeepsItsLabelAlone", 15,
+                 [] {
+                     ResultRows rows = FilledRows();
+                     rows[14].clear();
+                     return rows;
+                 }(),
+                 FilledLines(14) + "Game 15:  "},
+        CopyCase{"LabelsAlignSingleAndDoubleDigitGames", 15, ResultRows{},
+                 "Game  1:   \rGame  2:   \rGame  3:   \rGame  4:   \rGame  5:   \r"
+                 "Game  6:   \rGame  7:   \rGame  8:   \rGame  9:   \rGame 10:  \r"
+                 "Game 11:  \rGame 12:  \rGame 13:  \rGame 14:  \rGame 15:  "},
+        CopyCase{"RowsBeyondTheGamesCountAreLeftOut", 3,
+                 [] {
+                     ResultRows rows = RowsWith(0, " 1, 2, 3");
+                     rows[8] = "never copied";
+                     return rows;
+                 }(),
+                 "Game  1:    1, 2, 3\rGame  2:   \rGame  3:   \r"},
+        CopyCase{"RowsEditedByHandAreCopiedAsTheyStand", 1, RowsWith(0, "my own numbers: 4 8 15"),
+                 "Game  1:   my own numbers: 4 8 15\r"}),
+    testing::CaseName);
 
 class ClipboardRefusalTest : public ::testing::TestWithParam<double>
 {

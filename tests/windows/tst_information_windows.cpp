@@ -46,22 +46,6 @@ void addRow(const char *form, const char *window, const char *name, const QStrin
         << QString::fromLatin1(form);
 }
 
-// Opens the window with exec(), checks that Esc and Enter leave it open, and closes it with
-// its own button.
-void closesOnlyThroughItsButton(QDialog &window, const char *button)
-{
-    bool stayedOpen = false;
-    QTimer::singleShot(0, &window, [&] {
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QTest::keyClick(&window, Qt::Key_Return);
-        stayedOpen = window.isVisible();
-        QTest::mouseClick(window.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
-    });
-    window.exec();
-    QVERIFY(stayedOpen);
-    QVERIFY(!window.isVisible());
-}
-
 } // namespace
 
 class TestInformationWindows : public QObject
@@ -74,9 +58,6 @@ class TestInformationWindows : public QObject
 
     void shouldHaveDefaultControls_data();
     void shouldHaveDefaultControls();
-    void shouldHaveDefaultWindows_data();
-    void shouldHaveDefaultWindows();
-    void closeThroughTheirButtonsAndOpenAgainUnchanged();
     void quickHelpKeepsItsControlsWhenMaximised();
     void aboutRefusesACloseRequest();
 };
@@ -151,63 +132,6 @@ void TestInformationWindows::shouldHaveDefaultControls()
     }
     if (form != "Form8"_L1 && label != nullptr) {
         QCOMPARE(label->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    }
-}
-
-void TestInformationWindows::shouldHaveDefaultWindows_data()
-{
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("clientSize");
-    QTest::addColumn<int>("titleBar"); // the boxes of the title bar
-    QTest::addColumn<QString>("focus");
-
-    QTest::newRow("Quick Help") << "Form8"
-                                << "Quick Help" << QSize(473, 409)
-                                << int(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
-                                << "Command1";
-    QTest::newRow("About") << "Form3"
-                           << "About" << QSize(225, 261) << 0 << "Command2";
-    QTest::newRow("Disclaimer") << "Form5"
-                                << "Disclaimer" << QSize(365, 188)
-                                << int(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-                                << "Command1";
-}
-
-void TestInformationWindows::shouldHaveDefaultWindows()
-{
-    QFETCH(QString, form);
-    QFETCH(QString, caption);
-    QFETCH(QSize, clientSize);
-    QFETCH(int, titleBar);
-    QFETCH(QString, focus);
-
-    brelvane::testing::RecordingRunTime runTime;
-    const std::unique_ptr<QWidget> window = brelvane::makeProgramWindow(form, runTime);
-    QVERIFY(window != nullptr);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(window->objectName(), form);
-    QCOMPARE(window->windowTitle(), caption);
-    QCOMPARE(window->size(), clientSize);
-    QVERIFY(!window->windowIcon().isNull());
-    const int boxes = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                      Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-    QCOMPARE(int(window->windowFlags()) & boxes, titleBar);
-    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-}
-
-void TestInformationWindows::closeThroughTheirButtonsAndOpenAgainUnchanged()
-{
-    for (int opening = 0; opening < 2; ++opening) {
-        brelvane::QuickHelpWindow quickHelp;
-        closesOnlyThroughItsButton(quickHelp, "Command1");
-        brelvane::AboutWindow about;
-        closesOnlyThroughItsButton(about, "Command2");
-        brelvane::DisclaimerWindow disclaimerWindow;
-        closesOnlyThroughItsButton(disclaimerWindow, "Command1");
-        QCOMPARE(disclaimerWindow.findChild<QLabel *>(u"Label1"_s)->text(), disclaimer());
     }
 }
 

@@ -43,6 +43,7 @@ class TestMainWindow : public QObject
     void shouldHaveDefaultWindow();
     void shouldHaveDefaultMenuBar_data();
     void shouldHaveDefaultMenuBar();
+    void shouldOrderTheMenusAsDesigned();
     void shouldTabThroughTheInputsInDesignOrder();
 
     void couplesTheListingOrder_data();
@@ -249,7 +250,8 @@ static QStringList titles(const QList<QAction *> &actions)
     return titles;
 }
 
-void TestMainWindow::shouldTabThroughTheInputsInDesignOrder()
+// The menus and their items in the design's order, separators ("-" and their name) included.
+void TestMainWindow::shouldOrderTheMenusAsDesigned()
 {
     QCOMPARE(
         titles(fixture.window().menuBar()->actions()),
@@ -258,7 +260,10 @@ void TestMainWindow::shouldTabThroughTheInputsInDesignOrder()
              QStringList({u"&Copy to Clipboard"_s, u"Today's &Lucky No."_s, u"-s1"_s, u"E&xit"_s}));
     QCOMPARE(titles(fixture.child<QMenu>("help")->actions()),
              QStringList({u"&Quick Help"_s, u"-s3"_s, u"About"_s, u"-s2"_s, u"Disclaimer"_s}));
+}
 
+void TestMainWindow::shouldTabThroughTheInputsInDesignOrder()
+{
     QApplication::setActiveWindow(&fixture.window());
     const QStringList designOrder{PicksBox,     TotalBox,    NormalOption, BonusOption,
                                   FavouriteYes, FavouriteNo, FavouriteBox, DrawButton,

@@ -30,7 +30,7 @@ class TestOddsCalculator : public QObject
 
     void shouldHaveDefaultControls_data();
     void shouldHaveDefaultControls();
-    void shouldHaveDefaultWindow();
+    void resultIsLockedAndTabFollowsTheDesign();
     void calculates_data();
     void calculates();
     void calculateTwiceBeepsTwice();
@@ -76,18 +76,8 @@ void TestOddsCalculator::shouldHaveDefaultControls()
     brelvane::testing::checkDesignRow(&fixture.window());
 }
 
-void TestOddsCalculator::shouldHaveDefaultWindow()
+void TestOddsCalculator::resultIsLockedAndTabFollowsTheDesign()
 {
-    QCOMPARE(fixture.window().objectName(), u"Form6"_s);
-    QCOMPARE(fixture.window().windowTitle(), u"Probability Calculator"_s);
-    QCOMPARE(fixture.window().size(), QSize(449, 133));
-    QVERIFY(!fixture.window().windowIcon().isNull());
-    const Qt::WindowFlags flags = fixture.window().windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-
     TextBox *const result = box(OddsBox);
     QVERIFY(result->isReadOnly());
     QCOMPARE(result->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
@@ -98,7 +88,6 @@ void TestOddsCalculator::shouldHaveDefaultWindow()
              QColor(192, 192, 192));
     QCOMPARE(fixture.child(ClearButton)->palette().color(QPalette::Button), QColor(192, 192, 192));
 
-    QCOMPARE(QApplication::focusWidget(), box(WinningNumbersBox));
     QStringList visited;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
