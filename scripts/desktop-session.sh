@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # Beside the X session of x11-session.sh: an accessibility bus, a sound server whose only sink
 # is silent and can be listened to, and a headless Wayland compositor, each started for one test
 # and stopped by x11_cleanup. Source it; it defines functions only.
 
+# shellcheck source=x11-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x11-session.sh"
 
 # Makes the session's private folder, 0700 as XDG_RUNTIME_DIR must be.

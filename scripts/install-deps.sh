@@ -16,7 +16,7 @@ packages=(
     dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     weston qt6-wayland pulseaudio pulseaudio-utils
     desktop-file-utils appstream scdoc man-db lintian dpkg-dev
-    libxkbcommon-dev locales
+    shellcheck pyflakes3 libxkbcommon-dev locales
 )
 
 missing=()

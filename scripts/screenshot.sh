@@ -4,6 +4,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 output=$2
+# shellcheck source=x11-session.sh
 source "$(dirname "$0")/x11-session.sh"
 trap x11_cleanup EXIT
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end tests, the benchmarks and the screenshot script: starts Xvfb and the
 # real program on it, clicks its controls by their design names, and cleans up on exit. Source
 # it; it defines functions only.
@@ -37,8 +38,8 @@ x11_cleanup() {
 
 # Waits up to thirty seconds for a command to succeed.
 x11_wait_for() {
-    local i
-    for i in $(seq 1 300); do
+    local _
+    for _ in $(seq 1 300); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
@@ -53,10 +54,11 @@ x11_start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" \
         >"$x11_tmp/xvfb.log" 2>&1 &
     x11_pids+=($!)
-    local i
-    for i in $(seq 1 300); do
+    local _
+    for _ in $(seq 1 300); do
         if [[ -s "$display_file" ]]; then
-            export DISPLAY=":$(head -n1 "$display_file")"
+            DISPLAY=":$(head -n1 "$display_file")"
+            export DISPLAY
             return 0
         fi
         kill -0 "${x11_pids[-1]}" 2>/dev/null || return 1
@@ -101,6 +103,7 @@ x11_focus_main() {
 
 # Waits until the program has handled everything sent to it so far and the work that set off,
 # asking it as a window manager does (x11_ping.py). Fails after TIMEOUT seconds (30).
+# shellcheck disable=SC2120 # both arguments are optional
 x11_wait_idle() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/x11_ping.py" "${1:-$x11_window}" "${2:-30}"
 }

@@ -13,7 +13,6 @@ Runs inside the session that responsiveness.sh starts (DISPLAY set, the program 
 import argparse
 import os
 import random
-import re
 import statistics
 import subprocess
 import sys

@@ -6,6 +6,7 @@ set -euo pipefail
 program=$(realpath "$1")
 shift
 here=$(dirname "$0")
+# shellcheck source=../../scripts/x11-session.sh
 source "$here/../../scripts/x11-session.sh"
 trap x11_cleanup EXIT
 

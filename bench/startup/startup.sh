@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 runs=${2:-21}
+# shellcheck source=../../scripts/x11-session.sh
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 trap x11_cleanup EXIT
 
@@ -20,21 +21,22 @@ start_once() {
 }
 
 measure() {
-    local platform=$1 brelvane_ms=() bare_ms=() brelvane_kb=() bare_kb=() i result
+    local platform=$1 brelvane_ms=() bare_ms=() brelvane_kb=() bare_kb=() _ ms kb
     export QT_QPA_PLATFORM=$platform
     # One start of each first, so that both find the fonts and libraries in the page cache.
     start_once "$build/bench/brelvane_startup_probe" >/dev/null
     start_once "$build/bench/bare_startup_probe" >/dev/null
-    for i in $(seq 1 "$runs"); do
+    for _ in $(seq 1 "$runs"); do
         read -r ms kb < <(start_once "$build/bench/brelvane_startup_probe")
         brelvane_ms+=("$ms"); brelvane_kb+=("$kb")
         read -r ms kb < <(start_once "$build/bench/bare_startup_probe")
         bare_ms+=("$ms"); bare_kb+=("$kb")
     done
-    local b_ms=$(printf '%s\n' "${brelvane_ms[@]}" | median)
-    local r_ms=$(printf '%s\n' "${bare_ms[@]}" | median)
-    local b_kb=$(printf '%s\n' "${brelvane_kb[@]}" | median)
-    local r_kb=$(printf '%s\n' "${bare_kb[@]}" | median)
+    local b_ms r_ms b_kb r_kb
+    b_ms=$(printf '%s\n' "${brelvane_ms[@]}" | median)
+    r_ms=$(printf '%s\n' "${bare_ms[@]}" | median)
+    b_kb=$(printf '%s\n' "${brelvane_kb[@]}" | median)
+    r_kb=$(printf '%s\n' "${bare_kb[@]}" | median)
     awk -v p="$platform" -v bm="$b_ms" -v rm="$r_ms" -v bk="$b_kb" -v rk="$r_kb" -v n="$runs" 'BEGIN {
         printf "%-9s start to first exposure: Brelvane %7.2f ms, bare QMainWindow %7.2f ms, ratio %.3f (target 1.15)\n", p, bm, rm, bm / rm
         printf "%-9s peak resident memory:    Brelvane %7d kB, bare QMainWindow %7d kB, ratio %.3f (target 1.15)\n", p, bk, rk, bk / rk

@@ -8,17 +8,19 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ ${2:-} != --inside ]]; then
-    for tool in dbus-run-session Xvfb openbox wmctrl /usr/libexec/at-spi-bus-launcher; do
-        command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
-    done
+    # shellcheck source=../../scripts/require-tools.sh
+    source "$here/../../scripts/require-tools.sh"
+    require_tools dbus-run-session Xvfb openbox wmctrl /usr/libexec/at-spi-bus-launcher
     export BRELVANE_TEST_SESSION="atspi-$$-$RANDOM"
     status=0
     dbus-run-session -- bash "$0" "$program" --inside || status=$?
+    # shellcheck source=../../scripts/desktop-session.sh
     source "$here/../../scripts/desktop-session.sh"
     session_check_nothing_left "$BRELVANE_TEST_SESSION" || exit 1
     exit "$status"
 fi
 
+# shellcheck source=../../scripts/desktop-session.sh
 source "$here/../../scripts/desktop-session.sh"
 trap x11_cleanup EXIT
 x11_start_xvfb || { echo "FAILED: Xvfb cannot start" >&2; exit 1; }

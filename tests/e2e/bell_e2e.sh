@@ -9,15 +9,16 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ ${2:-} != --inside ]]; then
-    for tool in dbus-run-session Xvfb weston pulseaudio parec pactl \
-        /usr/libexec/at-spi-bus-launcher; do
-        command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed" >&2; exit 1; }
-    done
+    # shellcheck source=../../scripts/require-tools.sh
+    source "$here/../../scripts/require-tools.sh"
+    require_tools dbus-run-session Xvfb weston pulseaudio parec pactl \
+        /usr/libexec/at-spi-bus-launcher
     export BRELVANE_TEST_SESSION="bell-$$-$RANDOM"
     status=0
     for platform in wayland xcb wayland-silent; do
         dbus-run-session -- bash "$0" "$program" --inside "$platform" || status=$?
     done
+    # shellcheck source=../../scripts/desktop-session.sh
     source "$here/../../scripts/desktop-session.sh"
     session_check_nothing_left "$BRELVANE_TEST_SESSION" || exit 1
     exit "$status"
@@ -25,6 +26,7 @@ fi
 
 mode=$3
 platform=${mode%-silent}
+# shellcheck source=../../scripts/desktop-session.sh
 source "$here/../../scripts/desktop-session.sh"
 trap x11_cleanup EXIT
 if [[ $mode == *-silent ]]; then

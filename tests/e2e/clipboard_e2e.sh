@@ -2,16 +2,17 @@
 # End to end: the real program on a real X server. Types into the boxes and clicks with
 # xdotool, copies, and reads the real clipboard with xclip. It runs without a D-Bus session but
 # asked for accessibility, as on a bare window manager: the program works and says nothing.
-# Usage: clipboard_e2e.sh PROGRAM. Exits 77 (skipped) when Xvfb cannot start.
+# Usage: clipboard_e2e.sh PROGRAM.
 set -euo pipefail
 program=$(realpath "$1")
+# shellcheck source=../../scripts/desktop-session.sh
 source "$(dirname "$0")/../../scripts/desktop-session.sh"
 trap x11_cleanup EXIT
 
-for tool in xdotool xclip; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-x11_start_xvfb || { echo "SKIPPED: Xvfb cannot start here"; exit 77; }
+# shellcheck source=../../scripts/require-tools.sh
+source "$(dirname "$0")/../../scripts/require-tools.sh"
+require_tools Xvfb xdotool xclip
+x11_start_xvfb || { echo "FAILED: Xvfb cannot start" >&2; exit 1; }
 session_prepare
 unset DBUS_SESSION_BUS_ADDRESS
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$x11_tmp"

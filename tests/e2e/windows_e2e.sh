@@ -3,16 +3,17 @@
 # manager. F1, F2 and F5 open the information windows, whose buttons close them; the menu bar
 # opens the calculator, which computes 6 from 49, read back from its result box through the
 # clipboard, and closes through its close box.
-# Usage: windows_e2e.sh PROGRAM. Exits 77 (skipped) when Xvfb cannot start.
+# Usage: windows_e2e.sh PROGRAM.
 set -euo pipefail
 program=$(realpath "$1")
+# shellcheck source=../../scripts/x11-session.sh
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 trap x11_cleanup EXIT
 
-for tool in xdotool xclip openbox wmctrl; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
-x11_start_xvfb || { echo "SKIPPED: Xvfb cannot start here"; exit 77; }
+# shellcheck source=../../scripts/require-tools.sh
+source "$(dirname "$0")/../../scripts/require-tools.sh"
+require_tools Xvfb xdotool xclip openbox wmctrl
+x11_start_xvfb || { echo "FAILED: Xvfb cannot start" >&2; exit 1; }
 x11_start_wm || { echo "FAILED: the window manager did not start" >&2; exit 1; }
 x11_start_brelvane "$program"
 
@@ -20,8 +21,8 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # Waits, up to 20 seconds, until no window has this caption.
 gone() {
-    local caption=$1 i
-    for i in $(seq 1 200); do
+    local caption=$1 _
+    for _ in $(seq 1 200); do
         xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || return 0
         sleep 0.1
     done

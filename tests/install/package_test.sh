@@ -42,9 +42,10 @@ for file in \
     usr/share/icons/hicolor/48x48/apps/$BRELVANE_ID.png; do
     [[ -s "$scratch/root/$file" ]] || fail "the package lacks $file"
 done
-grep -q '<project_license>LicenseRef-proprietary' \
-    "$scratch/root/usr/share/metainfo/$BRELVANE_ID.metainfo.xml" &&
-    grep -q '^License: proprietary' "$scratch/root/usr/share/doc/brelvane/copyright" ||
+if ! grep -q '<project_license>LicenseRef-proprietary' \
+    "$scratch/root/usr/share/metainfo/$BRELVANE_ID.metainfo.xml" ||
+    ! grep -q '^License: proprietary' "$scratch/root/usr/share/doc/brelvane/copyright"; then
     fail "the metadata and the copyright file name different licences"
+fi
 echo "PASSED: $(basename "$package") holds the program, its manual page, desktop entry, metadata,"
 echo "icons, copyright and changelog"
