@@ -15,10 +15,51 @@
 namespace brelvane {
 namespace {
 
+using namespace Qt::StringLiterals;
+
+// Where the program's window could not be opened: no display at all, or the one named.
+QString unreachableDisplay()
+{
+    QStringList named;
+    for (const char *const variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (const QString value = qEnvironmentVariable(variable); !value.isEmpty()) {
+            named << QLatin1String(variable) + u'=' + value;
+        }
+    }
+    return named.isEmpty() ? QStringLiteral("no display; set DISPLAY or WAYLAND_DISPLAY")
+                           : u"cannot reach the display ("_s + named.join(u", "_s) + u')';
+}
+
+// Qt's account of a window system it could not start: which plugins it tried and that
+// reinstalling may help. A person needs one line instead, unless QT_DEBUG_PLUGINS asks for the
+// details.
+bool isPluginFailure(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        return message.contains(u"no Qt platform plugin could be initialized"_s);
+    }
+    const QLatin1String category(context.category != nullptr ? context.category : "");
+    return (category == "qt.qpa.xcb"_L1 && message.startsWith(u"could not connect to display"_s)) ||
+           (category == "qt.qpa.plugin"_L1 &&
+            message.startsWith(u"Could not load the Qt platform plugin"_s));
+}
+
 // Qt aborts on a fatal error, such as no display to connect to; this handler prints the message
 // and exits with a failure instead, so a user sees no crash dump.
 void writeMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS") &&
+        isPluginFailure(type, context, message)) {
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr,
+                         "brelvane: cannot open a window: %s, or use --draw or --odds in a "
+                         "terminal\n",
+                         qPrintable(unreachableDisplay()));
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+        return;
+    }
     const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
     std::fprintf(stderr, "%s\n", text.constData());
     if (type == QtFatalMsg) {

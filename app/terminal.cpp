@@ -50,28 +50,36 @@ int answer(const QString &text)
     return Done;
 }
 
+// Every refusal in one voice: the program's name, what is wrong, and where to read more.
 int refuse(const QString &why)
 {
-    std::fprintf(stderr, "brelvane: %s\n", qPrintable(why));
+    std::fprintf(stderr, "brelvane: %s\nTry 'brelvane --help' for more information.\n",
+                 qPrintable(why));
     return Refused;
 }
 
 QString drawRefusal(DrawRefusal refusal, const Invocation &invocation)
 {
+    const auto lessThan = [](const GivenValue &given, double least) {
+        return u"%1 %2 is less than %3"_s.arg(given.option, given.text, limit(least));
+    };
+    const auto moreThanTotal = [&invocation](const GivenValue &given) {
+        return u"%1 %2 is more than %3 %4"_s.arg(given.option, given.text, invocation.total.option,
+                                                 invocation.total.text);
+    };
     switch (refusal) {
     case DrawRefusal::TooFewGames:
-        return u"--games %1 is less than %2"_s.arg(invocation.games, limit(limits::MinGames));
+        return lessThan(invocation.games, limits::MinGames);
     case DrawRefusal::TooFewPicks:
-        return u"--picks %1 is less than %2"_s.arg(invocation.picks, limit(limits::MinPicks));
+        return lessThan(invocation.picks, limits::MinPicks);
     case DrawRefusal::TooSmallPool:
-        return u"--total %1 is less than %2"_s.arg(invocation.total, limit(limits::MinTotal));
+        return lessThan(invocation.total, limits::MinTotal);
     case DrawRefusal::MorePicksThanPool:
-        return u"--picks %1 is more than --total %2"_s.arg(invocation.picks, invocation.total);
+        return moreThanTotal(invocation.picks);
     case DrawRefusal::FavouriteAbovePool:
-        return u"--favourite %1 is more than --total %2"_s.arg(invocation.favourite,
-                                                               invocation.total);
+        return moreThanTotal(invocation.favourite);
     case DrawRefusal::FavouriteBelowOne:
-        return u"--favourite %1 is less than 1"_s.arg(invocation.favourite);
+        return lessThan(invocation.favourite, 1);
     }
     return {};
 }
@@ -80,15 +88,15 @@ QString oddsRefusal(OddsRefusal refusal, const Invocation &invocation)
 {
     switch (refusal) {
     case OddsRefusal::WinningOutOfRange:
-        return u"K %1 is not from %2 to %3"_s.arg(invocation.kText, limit(limits::MinPicks),
-                                                  limit(limits::MaxPicks));
+        return u"--odds: K %1 is not from %2 to %3"_s.arg(invocation.kText, limit(limits::MinPicks),
+                                                          limit(limits::MaxPicks));
     case OddsRefusal::PoolOutOfRange:
-        return u"N %1 is not from %2 to %3"_s.arg(invocation.nText, limit(limits::MinTotal),
-                                                  limit(limits::MaxTotal));
+        return u"--odds: N %1 is not from %2 to %3"_s.arg(invocation.nText, limit(limits::MinTotal),
+                                                          limit(limits::MaxTotal));
     case OddsRefusal::MoreWinningThanPool:
-        return u"K %1 is more than N %2"_s.arg(invocation.kText, invocation.nText);
+        return u"--odds: K %1 is more than N %2"_s.arg(invocation.kText, invocation.nText);
     case OddsRefusal::WinningNotWhole:
-        return u"K %1 is not a whole number"_s.arg(invocation.kText);
+        return u"--odds: K %1 is not a whole number"_s.arg(invocation.kText);
     }
     return {};
 }
@@ -144,9 +152,7 @@ int answerInTerminal(const Invocation &invocation)
     case Invocation::Kind::Odds:
         return odds(invocation);
     case Invocation::Kind::Mistake:
-        std::fprintf(stderr, "brelvane: %s\nTry 'brelvane --help' for more information.\n",
-                     qPrintable(invocation.mistake));
-        return Refused;
+        return refuse(invocation.mistake);
     case Invocation::Kind::Windows:
         break;
     }

@@ -88,10 +88,27 @@ void TestCommandLine::answersWithoutAWindow_data()
                             u"\\n"_s;
     QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
     QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString();
-    QTest::newRow("an unknown option") << QStringList{u"--bogus-option"_s} << 2 << QString()
-                                       << u"brelvane: Unknown option 'bogus-option'.\n"_s + TryHelp;
+    QTest::newRow("an unknown option")
+        << QStringList{u"--bogus-option"_s} << 2 << QString()
+        << u"brelvane: unknown option '--bogus-option'\n"_s + TryHelp;
+    QTest::newRow("an abbreviated option")
+        << QStringList{u"--gam"_s, u"3"_s} << 2 << QString()
+        << u"brelvane: unknown option '--gam'; did you mean --games?\n"_s + TryHelp;
+    QTest::newRow("a misspelt option")
+        << QStringList{u"--totl"_s, u"4"_s} << 2 << QString()
+        << u"brelvane: unknown option '--totl'; did you mean --total?\n"_s + TryHelp;
+    QTest::newRow("an unknown one-letter option")
+        << QStringList{u"-x"_s} << 2 << QString() << u"brelvane: unknown option '-x'\n"_s + TryHelp;
     QTest::newRow("a stray argument") << QStringList{u"stray"_s} << 2 << QString()
-                                      << u"brelvane: Unexpected argument 'stray'.\n"_s + TryHelp;
+                                      << u"brelvane: unexpected argument 'stray'\n"_s + TryHelp;
+    QTest::newRow("a value missing before the next option")
+        << QStringList{u"--draw"_s, u"--games"_s, u"--picks"_s, u"6"_s, u"--total"_s, u"49"_s} << 2
+        << QString() << u"brelvane: --games needs a value\n"_s + TryHelp;
+    QTest::newRow("a value missing at the end")
+        << QStringList{u"--draw"_s, u"--picks"_s, u"6"_s, u"--total"_s, u"49"_s, u"--games"_s} << 2
+        << QString() << u"brelvane: --games needs a value\n"_s + TryHelp;
+    QTest::newRow("a value given to a flag") << QStringList{u"--draw=1"_s} << 2 << QString()
+                                             << u"brelvane: --draw takes no value\n"_s + TryHelp;
     QTest::newRow("a draw option without --draw")
         << QStringList{u"--games"_s, u"5"_s} << 2 << QString()
         << u"brelvane: --games is for --draw\n"_s + TryHelp;
@@ -109,19 +126,30 @@ void TestCommandLine::answersWithoutAWindow_data()
                more;
     };
     QTest::newRow("no games") << draw(u"0"_s, u"6"_s, u"49"_s) << 2 << QString()
-                              << u"brelvane: --games 0 is less than 1\n"_s;
+                              << u"brelvane: --games 0 is less than 1\n"_s + TryHelp;
+    QTest::newRow("negative games") << draw(u"-2"_s, u"6"_s, u"49"_s) << 2 << QString()
+                                    << u"brelvane: --games -2 is less than 1\n"_s + TryHelp;
     QTest::newRow("two picks") << draw(u"5"_s, u"2"_s, u"49"_s) << 2 << QString()
-                               << u"brelvane: --picks 2 is less than 3\n"_s;
+                               << u"brelvane: --picks 2 is less than 3\n"_s + TryHelp;
     QTest::newRow("a pool of two") << draw(u"5"_s, u"3"_s, u"2"_s) << 2 << QString()
-                                   << u"brelvane: --total 2 is less than 3\n"_s;
-    QTest::newRow("more picks than the pool") << draw(u"5"_s, u"8"_s, u"6"_s) << 2 << QString()
-                                              << u"brelvane: --picks 8 is more than --total 6\n"_s;
+                                   << u"brelvane: --total 2 is less than 3\n"_s + TryHelp;
+    QTest::newRow("more picks than the pool")
+        << draw(u"5"_s, u"8"_s, u"6"_s) << 2 << QString()
+        << u"brelvane: --picks 8 is more than --total 6\n"_s + TryHelp;
     QTest::newRow("a favourite above the clamped pool")
         << draw(u"5"_s, u"6"_s, u"100"_s, {u"--favourite"_s, u"90"_s}) << 2 << QString()
-        << u"brelvane: --favourite 90 is more than --total 100\n"_s;
+        << u"brelvane: --favourite 90 is more than --total 100\n"_s + TryHelp;
+    QTest::newRow("a favorite, named as typed")
+        << draw(u"2"_s, u"5"_s, u"9"_s, {u"--favorite"_s, u"70"_s}) << 2 << QString()
+        << u"brelvane: --favorite 70 is more than --total 9\n"_s + TryHelp;
+    QTest::newRow("a favorite draws") << draw(u"2"_s, u"5"_s, u"9"_s, {u"--favorite"_s, u"7"_s})
+                                      << 0 << u"(Game.*\\n){2}"_s << QString();
+    QTest::newRow("values after an equals sign")
+        << QStringList{u"--draw"_s, u"--games=2"_s, u"--picks=5"_s, u"--total=9"_s} << 0
+        << u"(Game.*\\n){2}"_s << QString();
     QTest::newRow("a favourite of zero")
         << draw(u"5"_s, u"6"_s, u"49"_s, {u"--favourite"_s, u"0"_s}) << 2 << QString()
-        << u"brelvane: --favourite 0 is less than 1\n"_s;
+        << u"brelvane: --favourite 0 is less than 1\n"_s + TryHelp;
     for (const QString &wrong : {u"6x"_s, QString(), u"1e3"_s, u"inf"_s, u"- 5"_s, u"0x10"_s}) {
         QTest::addRow("games '%s'", qPrintable(wrong))
             << draw(wrong, u"6"_s, u"49"_s) << 2 << QString()
@@ -135,15 +163,16 @@ void TestCommandLine::answersWithoutAWindow_data()
     const QString cut = longest.first(37) + u"..."_s;
     QTest::newRow("a refused favourite of 128 KiB")
         << draw(u"5"_s, u"6"_s, u"49"_s, {u"--favourite"_s, longest}) << 2 << QString()
-        << u"brelvane: --favourite %1 is more than --total 49\n"_s.arg(cut);
+        << u"brelvane: --favourite %1 is more than --total 49\n"_s.arg(cut) + TryHelp;
     QTest::newRow("a value of 128 KiB that is no number")
         << draw(u"5"_s, u"6"_s, longest + u'x') << 2 << QString()
         << u"brelvane: --total: '%1' is not a number\n"_s.arg(cut) + TryHelp;
     QTest::newRow("an unknown option of 128 KiB")
         << QStringList{u"--"_s + longest} << 2 << QString()
-        << u"brelvane: Unknown option '%1'.\n"_s.arg(cut) + TryHelp;
-    QTest::newRow("odds of 128 KiB") << QStringList{u"--odds"_s, u"6"_s, longest} << 2 << QString()
-                                     << u"brelvane: N %1 is not from 3 to 80\n"_s.arg(cut);
+        << u"brelvane: unknown option '--%1'\n"_s.arg(longest.first(35) + u"..."_s) + TryHelp;
+    QTest::newRow("odds of 128 KiB")
+        << QStringList{u"--odds"_s, u"6"_s, longest} << 2 << QString()
+        << u"brelvane: --odds: N %1 is not from 3 to 80\n"_s.arg(cut) + TryHelp;
 
     const auto odds = [](const QString &k, const QString &n) {
         return QStringList{u"--odds"_s, k, n};
@@ -152,13 +181,19 @@ void TestCommandLine::answersWithoutAWindow_data()
     QTest::newRow("5 of 69") << odds(u"5"_s, u"69"_s) << 0 << u"11238513 to one\\n"_s << QString();
     QTest::newRow("6 of 59") << odds(u"6"_s, u"59"_s) << 0 << u"45057474 to one\\n"_s << QString();
     QTest::newRow("13 of 49") << odds(u"13"_s, u"49"_s) << 2 << QString()
-                              << u"brelvane: K 13 is not from 3 to 12\n"_s;
+                              << u"brelvane: --odds: K 13 is not from 3 to 12\n"_s + TryHelp;
     QTest::newRow("6 of 81") << odds(u"6"_s, u"81"_s) << 2 << QString()
-                             << u"brelvane: N 81 is not from 3 to 80\n"_s;
+                             << u"brelvane: --odds: N 81 is not from 3 to 80\n"_s + TryHelp;
     QTest::newRow("7 of 6") << odds(u"7"_s, u"6"_s) << 2 << QString()
-                            << u"brelvane: K 7 is more than N 6\n"_s;
+                            << u"brelvane: --odds: K 7 is more than N 6\n"_s + TryHelp;
     QTest::newRow("3.5 of 44") << odds(u"3.5"_s, u"44"_s) << 2 << QString()
-                               << u"brelvane: K 3.5 is not a whole number\n"_s;
+                               << u"brelvane: --odds: K 3.5 is not a whole number\n"_s + TryHelp;
+    QTest::newRow("6 of 49.5") << odds(u"6"_s, u"49.5"_s) << 2 << QString()
+                               << u"brelvane: --odds: N 49.5 is not a whole number\n"_s + TryHelp;
+    QTest::newRow("-6 of 49") << odds(u"-6"_s, u"49"_s) << 2 << QString()
+                              << u"brelvane: --odds: K -6 cannot be negative\n"_s + TryHelp;
+    QTest::newRow("6 of -49") << odds(u"6"_s, u"-49"_s) << 2 << QString()
+                              << u"brelvane: --odds: N -49 cannot be negative\n"_s + TryHelp;
     QTest::newRow("odds of letters") << odds(u"six"_s, u"49"_s) << 2 << QString()
                                      << u"brelvane: --odds: K 'six' is not a number\n"_s + TryHelp;
     QTest::newRow("odds of one count") << QStringList{u"--odds"_s, u"6"_s} << 2 << QString()
@@ -272,7 +307,7 @@ void TestCommandLine::refusesBadOutputAndBadBytesPlainly_data()
         << u"\"$0\" --draw --games \"$(printf '\\377\\3765')\" --picks 6 --total 49"_s << 2
         << u"brelvane: --games: '.*5' is not a number\\nTry .*\\n"_s;
     QTest::newRow("an option that is no UTF-8")
-        << u"\"$0\" \"--$(printf '\\377')\""_s << 2 << u"brelvane: Unknown option .*\\nTry .*\\n"_s;
+        << u"\"$0\" \"--$(printf '\\377')\""_s << 2 << u"brelvane: unknown option .*\\nTry .*\\n"_s;
 }
 
 void TestCommandLine::refusesBadOutputAndBadBytesPlainly()
