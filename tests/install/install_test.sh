@@ -6,6 +6,7 @@
 # Usage: install_test.sh BUILD_DIRECTORY
 set -euo pipefail
 : "${BRELVANE_ID:?the application id, as CMake defines it}"
+: "${BRELVANE_VERSION:?the version, as CMake defines it}"
 build=$(realpath "$1")
 installation="$(dirname "$0")/../../scripts/installation.sh"
 scratch=$(mktemp -d)
@@ -67,6 +68,13 @@ for option in --draw --games --picks --total --bonus --favourite --lowest-first 
 done
 widest=$(awk '{ if (length($0) > widest) widest = length($0) } END { print widest }' <<<"$manual")
 ((widest <= 80)) || fail "the manual page runs to $widest columns"
+# An example's command breaks only where it says so, with a backslash, never inside an option.
+awk '/^EXAMPLES$/ { examples = 1; next } /^[A-Z]/ { examples = 0 }
+     examples && match($0, /^ +[^ ]/) && RLENGTH == 12 && $1 != "brelvane" && previous !~ /\\$/ { print; bad = 1 }
+     { previous = $0 } END { exit bad }' <<<"$manual" ||
+    fail "an example breaks in the middle of a command"
+footer=$(tail -n 1 <<<"$manual")
+[[ $footer == "Brelvane $BRELVANE_VERSION "* ]] || fail "the footer names no version: $footer"
 echo "ok: the manual page renders without warnings within 80 columns"
 
 DESTDIR="$root" bash "$installation" uninstall "$build" /usr
