@@ -1,10 +1,56 @@
 #include "design.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegion>
+#include <algorithm>
 
 namespace brelvane::design {
+namespace {
+
+// An opaque label covers what lies beneath its caption, but not beneath the blanks that only
+// place the caption: the design's face put a label's words after those blanks, so whatever a
+// neighbour draws there (the end of "Pick" under " ???") stays in sight with a stand-in too.
+class Label final : public QLabel
+{
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) {
+            coverFromTheCaption();
+        }
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        coverFromTheCaption();
+    }
+
+  private:
+    void coverFromTheCaption()
+    {
+        const QString caption = text();
+        const auto blanks =
+            std::find_if(caption.cbegin(), caption.cend(), [](QChar c) { return c != u' '; }) -
+            caption.cbegin();
+        // Only a caption that begins at the label's left edge has blanks that only place it.
+        if (blanks == 0 || !alignment().testFlag(Qt::AlignLeft)) {
+            clearMask();
+            return;
+        }
+        const int left =
+            contentsRect().left() + fontMetrics().horizontalAdvance(caption.first(blanks));
+        setMask(QRegion(rect().adjusted(left, 0, 0, 0)));
+    }
+};
+
+} // namespace
 
 void setForeColour(QWidget *widget, const QColor &colour)
 {
@@ -37,7 +83,7 @@ void setSpokenName(QWidget *control, const QString &caption)
 
 QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *const created = placed(new QLabel(caption, parent), name, geometry);
+    auto *const created = placed(new Label(caption, parent), name, geometry);
     setSpokenName(created, caption);
     created->setWordWrap(true);
     created->setAlignment(Qt::AlignLeft | Qt::AlignTop);

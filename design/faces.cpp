@@ -114,6 +114,14 @@ QFont font(QLatin1String face, qreal points, bool bold)
     return result;
 }
 
+QFont spacedOut(QFont font, qreal extraPixels)
+{
+    if (!installed(QLatin1String(font.family().toLatin1()))) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() + extraPixels);
+    }
+    return font;
+}
+
 QFont dialogFont()
 {
     return font(MSSansSerif, 8.25);

@@ -20,6 +20,11 @@ void installFaces();
 // A design face at a design size, as the windows draw it.
 QFont font(QLatin1String face, qreal points, bool bold = false);
 
+// A run of text that must reach as far as the design's face took it, where a stand-in draws it
+// short: its letters are spaced apart by the extra pixels given. The design's own face, where
+// installed, is left as it is.
+QFont spacedOut(QFont font, qreal extraPixels);
+
 // The standard dialog font of about 8 points, for controls that the designs give no font.
 QFont dialogFont();
 

@@ -1,6 +1,7 @@
 #include "design_dialog.h"
 
 #include "design/design.h"
+#include "stacking.h"
 #include "widgets/ball_art.h"
 
 #include <QKeyEvent>
@@ -26,6 +27,15 @@ QPushButton *DesignDialog::closingButton(const char *name, const QString &captio
     button->setFocus();
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
     return button;
+}
+
+bool DesignDialog::event(QEvent *event)
+{
+    // Polished once, before it is first shown, when the window's controls are all made.
+    if (event->type() == QEvent::Polish) {
+        stackAsDesigned(this);
+    }
+    return QDialog::event(event);
 }
 
 void DesignDialog::keyPressEvent(QKeyEvent *event)

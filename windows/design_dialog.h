@@ -29,6 +29,7 @@ class DesignDialog : public QDialog
     // accepts the window when pressed.
     QPushButton *closingButton(const char *name, const QString &caption, const QRect &geometry);
 
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
 

@@ -10,6 +10,7 @@
 #include "odds_calculator.h"
 #include "platform/runtime.h"
 #include "quick_help_window.h"
+#include "stacking.h"
 #include "textbox/text_box.h"
 #include "widgets/ball_art.h"
 #include "widgets/decoration.h"
@@ -35,6 +36,8 @@ constexpr qreal WindowPoints = 8.25;
 constexpr qreal InputPoints = 9.75;
 constexpr qreal HintPoints = 6;
 constexpr qreal HeadingPoints = 12;
+// Pixels added between the letters of "From a total of" where a stand-in face draws it.
+constexpr qreal FromATotalOfSpacing = 0.4;
 
 // The result rows and their ball pictures, one row every 360 twips.
 constexpr int RowLeft = 3480;
@@ -116,6 +119,7 @@ QMenu *menu(QMenuBar *bar, const char *name, const QString &caption)
 {
     QMenu *const created = bar->addMenu(caption);
     created->setObjectName(QLatin1String(name));
+    created->setFont(bar->font());
     created->setAccessibleName(QString(caption).remove(u'&'));
     return created;
 }
@@ -170,12 +174,25 @@ MainWindow::MainWindow(RunTime &runTime, QWidget *parent)
     gamesBox_->setFocus();
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // Polished once, before it is first shown, when the window's controls are all made.
+    if (event->type() == QEvent::Polish) {
+        stackAsDesigned(this);
+    }
+    return QMainWindow::event(event);
+}
+
 // The left column: three questions, each with its box and the range it accepts.
 void MainWindow::buildQuestions(QWidget *client)
 {
     inputLabel(client, "Label1", QStringLiteral("Number of Games:"), twips(120, 120, 1695, 255));
     inputLabel(client, "Label2", QStringLiteral("Pick ??? Numbers:"), twips(120, 600, 1695, 255));
-    inputLabel(client, "Label3", QStringLiteral("From a total of"), twips(120, 1080, 1935, 255));
+    // The stand-in's words end short of the cyan question marks that complete them, which the
+    // design's face reaches; spaced out a little, they run up to them again. Spacing the whole
+    // size out instead would push "Number of Games:" out of its label.
+    inputLabel(client, "Label3", QStringLiteral("From a total of"), twips(120, 1080, 1935, 255),
+               design::spacedOut(inputFont(), FromATotalOfSpacing));
     inputLabel(client, "Label11", QStringLiteral("Numbers:"), twips(120, 1320, 975, 255));
     // The hints lie over the ends of the labels they stand beside, and the cyan question marks
     // over the labels they complete.
@@ -293,6 +310,9 @@ void MainWindow::buildMenuBar()
 {
     QMenuBar *const bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
+    // The menus in the design's dialog face, as every other text of the window, not in the
+    // desktop's menu font: the bar keeps its height and the window its size.
+    bar->setFont(design::dialogFont());
     bar->setAccessibleName(QStringLiteral("Menu bar"));
 
     QMenu *const file = menu(bar, "F", QStringLiteral("&File"));

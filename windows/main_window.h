@@ -24,6 +24,9 @@ class MainWindow final : public QMainWindow
   public:
     explicit MainWindow(RunTime &runTime, QWidget *parent = nullptr);
 
+  protected:
+    bool event(QEvent *event) override;
+
   private:
     void buildQuestions(QWidget *client);
     void buildDrawStyle(QWidget *client);

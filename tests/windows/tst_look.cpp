@@ -2,6 +2,7 @@
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/rendered_text.h"
+#include "widgets/decoration.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>
@@ -43,15 +44,8 @@ struct OpenWindow
         }
     }
 
-    // What the program draws itself: a main window without its menu bar, which is the
-    // desktop's, and the secondary windows whole.
-    QImage picture() const
-    {
-        if (auto *const main = qobject_cast<QMainWindow *>(window.get())) {
-            return main->centralWidget()->grab().toImage();
-        }
-        return window->grab().toImage();
-    }
+    // What the program draws itself: every window whole, the main window's menu bar too.
+    QImage picture() const { return window->grab().toImage(); }
 };
 
 // Two renderings of the same pixel, drawn into a window or into a picture of its control alone,
@@ -63,12 +57,27 @@ bool alike(QRgb first, QRgb second)
            std::abs(qBlue(first) - qBlue(second)) <= 2;
 }
 
-// Where one control's text lies under another control, which is allowed only for the cyan
-// question marks laid over those of "Pick ??? Numbers:".
-bool designedOverlay(const QWidget *below, const QWidget *above)
+// Where one control's text lies under another control, which is allowed only for the question
+// marks of "Pick ??? Numbers:" under the cyan ones laid over them: the rest of its words, the
+// "k" of "Pick" too, must show. The point is in the lower control's logical coordinates.
+bool designedOverlay(const QLabel *below, const QWidget *above, QPoint point)
 {
-    return below->objectName() == "Label2"_L1 && above->objectName() == "Label5"_L1 &&
-           below->window()->objectName() == "Form1"_L1;
+    if (below == nullptr || below->objectName() != "Label2"_L1 ||
+        above->objectName() != "Label5"_L1 || below->window()->objectName() != "Form1"_L1) {
+        return false;
+    }
+    const QFontMetrics metrics = below->fontMetrics();
+    const int marksLeft = below->contentsRect().left() + metrics.horizontalAdvance(u"Pick "_s);
+    const int marksRight = marksLeft + metrics.horizontalAdvance(u"???"_s);
+    return point.x() >= marksLeft - 1 && point.x() <= marksRight + 1;
+}
+
+// Labels, pictures and lines: the controls the design's platform draws on their container's
+// face, beneath every other control.
+bool isWindowless(const QWidget *control)
+{
+    return qobject_cast<const QLabel *>(control) != nullptr ||
+           qobject_cast<const brelvane::Decoration *>(control) != nullptr;
 }
 
 // The visible control, other than the given one and those that hold it, at a point of the
@@ -152,6 +161,8 @@ class TestLook : public QObject
     void everyTextStandsOutFromItsBackground_data();
     void everyTextStandsOutFromItsBackground();
     void textRunsLandWhereTheDesignPutThem();
+    void labelsLieBeneathEveryOtherControl_data();
+    void labelsLieBeneathEveryOtherControl();
     void looksTheSameWhateverTheDesktopsTheme_data();
     void looksTheSameWhateverTheDesktopsTheme();
 
@@ -233,7 +244,10 @@ void TestLook::everyTextFitsItsControlAndShows()
                 continue;
             }
             QWidget *const above = controlAbove(window, control, inWindow(control, pixel, ratio));
-            if (above != nullptr && designedOverlay(control, above)) {
+            const QPoint point(int(std::floor(pixel.x() / ratio)),
+                               int(std::floor(pixel.y() / ratio)));
+            if (above != nullptr &&
+                designedOverlay(qobject_cast<QLabel *>(control), above, point)) {
                 continue;
             }
             coverers << (above != nullptr ? above->objectName() : u"?"_s);
@@ -268,6 +282,42 @@ void TestLook::everyTextStandsOutFromItsBackground()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u", "_s)));
 }
 
+void TestLook::labelsLieBeneathEveryOtherControl_data()
+{
+    everyTextFitsItsControlAndShows_data();
+}
+
+// No label, picture or line is painted over any pixel of a box, button, option button or
+// frame, edge or ink: at every point of such a control, the control on top is it or its own.
+void TestLook::labelsLieBeneathEveryOtherControl()
+{
+    QFETCH(QString, design);
+    const OpenWindow open(design);
+    QWidget *const window = open.window.get();
+    QStringList faults;
+    for (QWidget *const control : window->findChildren<QWidget *>()) {
+        if (isWindowless(control) || !control->isVisibleTo(window) ||
+            control->parentWidget() == nullptr) {
+            continue;
+        }
+        const QRect area(control->mapTo(window, QPoint()), control->size());
+        QSet<QString> over;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                QWidget *const top = window->childAt(x, y);
+                if (top != nullptr && isWindowless(top) && !control->isAncestorOf(top)) {
+                    over << top->objectName();
+                }
+            }
+        }
+        if (!over.isEmpty()) {
+            faults << u"%1 lies over %2"_s.arg(QStringList(over.values()).join(u", "_s),
+                                               control->objectName());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+}
+
 void TestLook::textRunsLandWhereTheDesignPutThem()
 {
     const OpenWindow main(u"Form1"_s);
@@ -277,7 +327,7 @@ void TestLook::textRunsLandWhereTheDesignPutThem()
     // more would push "Number of Games:", set in the same size, out of its label.)
     const int gap = inkLeft(window->findChild<QLabel *>(u"Label6"_s)) -
                     inkRight(window->findChild<QLabel *>(u"Label3"_s)) - 1;
-    QVERIFY2(gap >= 1 && gap <= 9, qPrintable(u"gap %1 px"_s.arg(gap)));
+    QVERIFY2(gap >= 1 && gap <= 4, qPrintable(u"gap %1 px"_s.arg(gap)));
 
     // The calculator's entry for n stands over the run of blanks in its sentence.
     const OpenWindow calculator(u"Form6"_s);
