@@ -53,6 +53,44 @@ session_start_weston() {
     x11_wait_for test -S "$x11_tmp/brelvane-wayland"
 }
 
+# Starts speech-dispatcher on a socket of its own, speaking with espeak-ng into the session's
+# sound server, and exports the socket's address for its clients.
+session_start_speech() {
+    session_prepare
+    speech-dispatcher --run-single --timeout 0 --socket-path "$x11_tmp/speechd.sock" \
+        --log-dir "$x11_tmp" >"$x11_tmp/speechd.out" 2>&1 &
+    x11_pids+=($!)
+    export SPEECHD_ADDRESS="unix_socket:$x11_tmp/speechd.sock"
+    x11_wait_for test -S "$x11_tmp/speechd.sock"
+}
+
+# Starts Orca with settings of its own in the session's folder, its debug log (what it speaks)
+# written line by line to the file given; sets session_orca_pid. It is ready once it has said
+# "Screen reader on.".
+session_start_orca() {
+    local log=$1
+    session_prepare
+    mkdir -p "$x11_tmp/orca-settings"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_line_log.py" "$log" \
+        --user-prefs "$x11_tmp/orca-settings" >"$x11_tmp/orca.out" 2>&1 &
+    session_orca_pid=$!
+    x11_pids+=("$session_orca_pid")
+    x11_wait_for grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log"
+}
+
+# Stops Orca, which may not end on a polite request while it waits on the bus: by its process
+# id, killed if it is still there after five seconds.
+session_stop_orca() {
+    [[ -n ${session_orca_pid:-} ]] || return 0
+    kill "$session_orca_pid" 2>/dev/null || true
+    local _
+    for _ in $(seq 1 50); do
+        kill -0 "$session_orca_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$session_orca_pid" 2>/dev/null || true
+}
+
 # Every process that carries this session's mark in its environment and is still running,
 # other than the caller and its ancestors: what a test left behind.
 session_leftovers() {

@@ -14,6 +14,7 @@ packages=(
     xvfb xdotool xclip xauth x11-utils imagemagick openbox wmctrl python3-xlib
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     weston qt6-wayland pulseaudio pulseaudio-utils
     desktop-file-utils appstream scdoc man-db lintian dpkg-dev
     shellcheck pyflakes3 libxkbcommon-dev locales

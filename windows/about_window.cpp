@@ -31,6 +31,9 @@ AboutWindow::AboutWindow(QWidget *parent)
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     design::setForeColour(name, colours::Blue);
     design::setBackColour(name, colours::Green);
+    // Screen readers read a window's longer texts when it opens, but take a one-word label for
+    // a title: the window's description tells them what it shows, as a message box's does.
+    setAccessibleDescription(name->text());
 
     QPushButton *const ok =
         closingButton("Command2", QStringLiteral("OK"), twips(2280, 3360, 975, 495));

@@ -40,6 +40,9 @@ LuckyNumberWindow::LuckyNumberWindow(RunTime &runTime, QWidget *parent)
     number->setFont(design::font(design::MSSansSerif, 18, true));
     number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     design::setForeColour(number, colours::Blue);
+    // A screen reader reads the sentence whole, with its number: the number alone is too short
+    // a label for it to read when the window opens.
+    caption->setAccessibleName(caption->text() + u' ' + number->text().trimmed() + u'.');
 
     closingButton("Command1", QStringLiteral("OK"), twips(480, 1200, 1455, 495));
 }

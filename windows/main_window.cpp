@@ -12,6 +12,7 @@
 #include "quick_help_window.h"
 #include "stacking.h"
 #include "textbox/text_box.h"
+#include "widgets/announcer.h"
 #include "widgets/ball_art.h"
 #include "widgets/decoration.h"
 #include "widgets/option_button.h"
@@ -112,6 +113,20 @@ void line(QWidget *parent, const char *name, int thicknessPixels, const QColor &
     // Centred on the client area's top edge: only the lower half of its thickness shows.
     created->setGeometry(0, 0, design::px(LineEnd), (thicknessPixels + 1) / 2);
     design::setBackColour(created, colour);
+}
+
+// The games in the rows as a screen reader tells them: "Game 1: 5, 12, 23." for each row that
+// holds one, or that there are none.
+QString spokenGames(const std::array<TextBox *, ResultRowCount> &rows)
+{
+    QStringList games;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString row = rows[i]->text().simplified();
+        if (!row.isEmpty()) {
+            games << QStringLiteral("Game %1: %2.").arg(i + 1).arg(row);
+        }
+    }
+    return games.isEmpty() ? QStringLiteral("No games were drawn.") : games.join(u' ');
 }
 
 // A drop-down menu of the bar, named for screen readers by its caption without the access letter.
@@ -231,8 +246,9 @@ void MainWindow::buildDrawStyle(QWidget *client)
     bonusOption_ = optionButton(drawStyle, "Option2",
                                 QStringLiteral("Bonus / Powerball (last ball from new batch)"),
                                 twips(240, 960, 2535, 615));
-    connect(normalOption_, &QAbstractButton::clicked, this, &MainWindow::applyDrawStyle);
-    connect(bonusOption_, &QAbstractButton::clicked, this, &MainWindow::applyDrawStyle);
+    // Whatever selects an option (a click, a key, a screen reader's action) toggles it.
+    connect(normalOption_, &QAbstractButton::toggled, this, &MainWindow::applyDrawStyle);
+    connect(bonusOption_, &QAbstractButton::toggled, this, &MainWindow::applyDrawStyle);
 }
 
 void MainWindow::buildFavourite(QWidget *client)
@@ -254,8 +270,8 @@ void MainWindow::buildFavourite(QWidget *client)
     // Until Yes or No is chosen the favourite looks as No leaves it.
     design::setBackColour(favouriteBox_, colours::FaceGrey);
     design::setForeColour(favouriteLabel_, colours::DarkGrey);
-    connect(favouriteYes_, &QAbstractButton::clicked, this, &MainWindow::colourFavourite);
-    connect(favouriteNo_, &QAbstractButton::clicked, this, &MainWindow::colourFavourite);
+    connect(favouriteYes_, &QAbstractButton::toggled, this, &MainWindow::colourFavourite);
+    connect(favouriteNo_, &QAbstractButton::toggled, this, &MainWindow::colourFavourite);
 }
 
 void MainWindow::buildCommands(QWidget *client)
@@ -304,6 +320,8 @@ void MainWindow::buildResults(QWidget *client)
 
     line(client, "Line1", 3, colours::DarkGrey);
     line(client, "Line2", 1, colours::White);
+
+    announcer_ = new Announcer(client);
 }
 
 void MainWindow::buildMenuBar()
@@ -405,6 +423,8 @@ void MainWindow::draw()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rowBoxes_[i]->setText(QString::fromStdString(rows[i]));
     }
+    // The rows are no tab stops: a screen reader is told the games as they now stand.
+    announcer_->announce(spokenGames(rowBoxes_));
 }
 
 void MainWindow::clear()

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace brelvane {
 
+class Announcer;
 class OptionButton;
 class RunTime;
 class TextBox;
@@ -64,6 +65,7 @@ class MainWindow final : public QMainWindow
     std::array<TextBox *, ResultRowCount> rowBoxes_{};
     QAction *inOrderDrawn_ = nullptr;
     QAction *lowestToHighest_ = nullptr;
+    Announcer *announcer_ = nullptr;
 };
 
 } // namespace brelvane

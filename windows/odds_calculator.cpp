@@ -6,6 +6,7 @@
 #include "logic/odds.h"
 #include "platform/runtime.h"
 #include "textbox/text_box.h"
+#include "widgets/announcer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -90,6 +91,7 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
     setTabOrder(calculateButton, clearButton);
     winningNumbersBox_->setFocus();
 
+    announcer_ = new Announcer(this);
     connect(calculateButton, &QPushButton::clicked, this, &OddsCalculator::calculate);
     connect(clearButton, &QPushButton::clicked, this, &OddsCalculator::clear);
 }
@@ -103,6 +105,8 @@ void OddsCalculator::calculate()
     }
     runTime_.Beep();
     oddsBox_->setText(QString::fromStdString(*odds));
+    // The odds appear where the focus is not: a screen reader is told them.
+    announcer_->announce(oddsBox_->text().trimmed());
 }
 
 void OddsCalculator::clear()

@@ -4,6 +4,7 @@
 
 namespace brelvane {
 
+class Announcer;
 class RunTime;
 class TextBox;
 
@@ -22,6 +23,7 @@ class OddsCalculator final : public DesignDialog
     TextBox *winningNumbersBox_ = nullptr;  // k
     TextBox *possibleNumbersBox_ = nullptr; // n
     TextBox *oddsBox_ = nullptr;
+    Announcer *announcer_ = nullptr;
 };
 
 } // namespace brelvane

@@ -2,12 +2,14 @@
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "textbox/text_box.h"
+#include "widgets/announcer.h"
 #include "windows/main_window.h"
 #include "windows/odds_calculator.h"
 #include "windows/program_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QtTest>
@@ -47,6 +49,100 @@ QStringList unnamedControls(QAccessibleInterface *root, int &named)
     return unnamed;
 }
 
+// Does what a screen reader or a switch device does to choose a control or a menu item: its
+// first accessible action, the one AT-SPI's doAction(0) runs.
+void doFirstAction(QObject *control)
+{
+    QAccessibleInterface *node = nullptr;
+    if (auto *const action = qobject_cast<QAction *>(control)) {
+        // A menu item is a child of its menu's, or of the menu bar's, accessible object.
+        for (QObject *const owner : action->associatedObjects()) {
+            QAccessibleInterface *const menu = QAccessible::queryAccessibleInterface(owner);
+            for (int i = 0; menu != nullptr && node == nullptr && i < menu->childCount(); ++i) {
+                if (menu->child(i)->object() == action) {
+                    node = menu->child(i);
+                }
+            }
+        }
+    } else {
+        node = QAccessible::queryAccessibleInterface(control);
+    }
+    QVERIFY2(node != nullptr && node->actionInterface() != nullptr,
+             qPrintable(control->objectName()));
+    const QStringList actions = node->actionInterface()->actionNames();
+    QVERIFY2(!actions.isEmpty(), qPrintable(control->objectName()));
+    node->actionInterface()->doAction(actions.constFirst());
+}
+
+// Does what a mouse click does: clicks a button, triggers a menu item.
+void click(QObject *control)
+{
+    if (auto *const action = qobject_cast<QAction *>(control)) {
+        action->trigger();
+    } else {
+        QTest::mouseClick(qobject_cast<QWidget *>(control), Qt::LeftButton);
+    }
+}
+
+// What a main window shows and has asked of the run-time, as one text to compare.
+QString stateOf(const brelvane::MainWindow &window, const RecordingRunTime &runTime)
+{
+    QStringList state;
+    for (const char *const name : {"Option1", "Option2", "Option3", "Option4"}) {
+        state << u"%1 %2"_s.arg(QLatin1String(name))
+                     .arg(window.findChild<QAbstractButton *>(QLatin1String(name))->isChecked());
+    }
+    for (const char *const name : {"iod", "lohi"}) {
+        const QAction *const item = window.findChild<QAction *>(QLatin1String(name));
+        state << u"%1 checked %2 enabled %3"_s.arg(QLatin1String(name))
+                     .arg(item->isChecked())
+                     .arg(item->isEnabled());
+    }
+    state << u"favourite box "_s +
+                 window.findChild<QWidget *>(u"Text19"_s)->palette().color(QPalette::Base).name();
+    state << u"favourite label "_s + window.findChild<QWidget *>(u"Label10"_s)
+                                         ->palette()
+                                         .color(QPalette::WindowText)
+                                         .name();
+    state << u"clipboard "_s + runTime.clipboard.join(u'|');
+    state << u"shown "_s + runTime.shown.join(u'|');
+    state << u"ended %1"_s.arg(runTime.endings);
+    return state.join(u"; "_s);
+}
+
+// What a window's announcer tells assistive technologies from now on: the text it holds each
+// time it shows, which is when they are told. How they see it is checked once, as it shows.
+class Announcements final : public QObject
+{
+  public:
+    explicit Announcements(QWidget *window)
+        : announcer_(window->findChild<brelvane::Announcer *>())
+    {
+        if (announcer_ != nullptr) {
+            announcer_->installEventFilter(this);
+        }
+    }
+
+    QStringList heard;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == announcer_ && event->type() == QEvent::Show) {
+            QAccessibleInterface *const node = QAccessible::queryAccessibleInterface(announcer_);
+            // A notification directly under the application, as a desktop's notices are.
+            const bool seenAsNotice = node->role() == QAccessible::Notification &&
+                                      node->parent()->role() == QAccessible::Application;
+            heard << (seenAsNotice ? QString() : u"(not seen as a notice) "_s) +
+                         node->text(QAccessible::Name);
+        }
+        return false;
+    }
+
+  private:
+    brelvane::Announcer *announcer_ = nullptr;
+};
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -63,6 +159,11 @@ class TestAccessibility : public QObject
     void optionButtonsAreRadioButtons();
     void namesCarryNoLayoutBlanks_data();
     void namesCarryNoLayoutBlanks();
+    void everyChoiceWorksThroughItsAccessibleAction_data();
+    void everyChoiceWorksThroughItsAccessibleAction();
+    void resultsAreToldOnceAsTheyAppear_data();
+    void resultsAreToldOnceAsTheyAppear();
+    void aLongAnnouncementIsCutShort();
     void decorationsAreSkipped_data();
     void decorationsAreSkipped();
 };
@@ -182,6 +283,117 @@ void TestAccessibility::namesCarryNoLayoutBlanks()
     QWidget *const widget = window->findChild<QWidget *>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::everyChoiceWorksThroughItsAccessibleAction_data()
+{
+    QTest::addColumn<QStringList>("choices");
+
+    QTest::newRow("Yes") << QStringList{u"Option3"_s};
+    QTest::newRow("Yes then No") << QStringList{u"Option3"_s, u"Option4"_s};
+    QTest::newRow("Bonus") << QStringList{u"lohi"_s, u"Option2"_s};
+    QTest::newRow("Bonus then Normal") << QStringList{u"Option2"_s, u"Option1"_s};
+    QTest::newRow("lowest to highest, then in order drawn")
+        << QStringList{u"lohi"_s, u"iod"_s, u"lohi"_s};
+    QTest::newRow("Copy to Clipboard") << QStringList{u"clip"_s};
+    QTest::newRow("Exit") << QStringList{u"ex"_s};
+    for (const char *const opens : {"luk", "prob", "qwelp", "abuot", "dis"}) {
+        QTest::addRow("%s", opens) << QStringList{QLatin1String(opens)};
+    }
+}
+
+// Whatever makes a choice, a click or a screen reader's action, the window reacts the same.
+void TestAccessibility::everyChoiceWorksThroughItsAccessibleAction()
+{
+    QFETCH(QStringList, choices);
+    RecordingRunTime clickedRunTime;
+    brelvane::MainWindow clicked(clickedRunTime);
+    RecordingRunTime actedRunTime;
+    brelvane::MainWindow acted(actedRunTime);
+    for (brelvane::MainWindow *const window : {&clicked, &acted}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    const QString before = stateOf(acted, actedRunTime);
+    for (const QString &choice : choices) {
+        click(clicked.findChild<QObject *>(choice));
+        doFirstAction(acted.findChild<QObject *>(choice));
+    }
+    // A window opens once the command has returned.
+    QCoreApplication::processEvents();
+    QCOMPARE(stateOf(acted, actedRunTime), stateOf(clicked, clickedRunTime));
+    QVERIFY(stateOf(acted, actedRunTime) != before);
+}
+
+void TestAccessibility::resultsAreToldOnceAsTheyAppear_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("typed"); // box name, text, box name, text...
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<QString>("told"); // a pattern; none: nothing is told
+
+    const QString game = u"\\d{1,2}(, \\d{1,2}){5}"_s;
+    QTest::newRow("three games") << u"Form1"_s << QStringList{u"Text1"_s, u"3"_s,     u"Text2"_s,
+                                                              u"6"_s,     u"Text3"_s, u"49"_s}
+                                 << QStringList{u"Option4"_s, u"Command1"_s}
+                                 << u"Game 1: %1\\. Game 2: %1\\. Game 3: %1\\."_s.arg(game);
+    QTest::newRow("lowest first, as the rows show them")
+        << u"Form1"_s << QStringList{u"Text1"_s, u"1"_s, u"Text2"_s, u"3"_s, u"Text3"_s, u"3"_s}
+        << QStringList{u"Option4"_s, u"lohi"_s, u"Command1"_s} << u"Game 1: 1 2 3\\."_s;
+    QTest::newRow("a refused Draw")
+        << u"Form1"_s << QStringList{u"Text1"_s, u"0"_s} << QStringList{u"Option4"_s, u"Command1"_s}
+        << u"No games were drawn\\."_s;
+    QTest::newRow("the odds") << u"Form6"_s << QStringList{u"Text2"_s, u"49"_s}
+                              << QStringList{u"Command1"_s} << u"13983816 to one"_s;
+    QTest::newRow("no odds for a refused calculation")
+        << u"Form6"_s << QStringList{u"Text1"_s, u"13"_s} << QStringList{u"Command1"_s}
+        << QString();
+    QTest::newRow("nothing for Clear")
+        << u"Form6"_s << QStringList{} << QStringList{u"Command2"_s} << QString();
+}
+
+// A result that appears where the focus is not is told to screen readers once, as the window
+// now shows it; a refused Draw is told as such, a refused calculation not at all.
+void TestAccessibility::resultsAreToldOnceAsTheyAppear()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, clicked);
+    QFETCH(QString, told);
+
+    RecordingRunTime runTime;
+    const std::unique_ptr<QWidget> window = brelvane::makeProgramWindow(form, runTime);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
+        window->findChild<TextBox *>(typed[i])->setText(typed[i + 1]);
+    }
+    const Announcements announcements(window.get());
+    for (const QString &name : clicked) {
+        click(window->findChild<QObject *>(name));
+    }
+    if (told.isEmpty()) {
+        QCOMPARE(announcements.heard, QStringList());
+        return;
+    }
+    QCOMPARE(announcements.heard.size(), 1);
+    const QString heard = announcements.heard.constFirst();
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(told)).match(heard).hasMatch(),
+             qPrintable(heard));
+}
+
+void TestAccessibility::aLongAnnouncementIsCutShort()
+{
+    QWidget window;
+    auto *const announcer = new brelvane::Announcer(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const Announcements announcements(&window);
+    announcer->announce(QString(2 << 20, u'7'));
+    QCOMPARE(announcements.heard.size(), 1);
+    QVERIFY(announcements.heard.constFirst().size() < 2 * brelvane::Announcer::LongestText);
+    QVERIFY(announcements.heard.constFirst().endsWith(u"cut short"_s));
+    QVERIFY(announcer->isHidden()); // nothing of it is left to be seen or reached
 }
 
 void TestAccessibility::decorationsAreSkipped_data()
