@@ -13,6 +13,9 @@ import time
 # only a hung program or screen reader waits this long.
 SPEECH_WAIT_S = 60
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+EVENT = re.compile(r"EVENT MANAGER: (\S+ for .*)$")
+# The File menu hidden again: what Orca hears when a menu closes.
+FILE_MENU_CLOSED = ("event", r"^object:state-changed:showing for \[popup menu \| File\].* \(0, ")
 
 
 class Failure(Exception):
@@ -20,39 +23,48 @@ class Failure(Exception):
 
 
 class Orca:
-    """What Orca has said, followed as it says it."""
+    """What Orca has said, and the events it has heard, followed as they come."""
 
     def __init__(self, log):
         self.log = log
-        self.heard = 0  # how many utterances the test has gone past
+        self.heard = 0  # how many entries the test has gone past
 
-    def utterances(self):
+    def entries(self):
+        """What Orca said ("speech") and the accessibility events it received ("event"), in
+        order."""
+        found = []
         with open(self.log, encoding="utf-8", errors="replace") as log:
-            return [match.group(1) for match in map(UTTERANCE.search, log) if match]
+            for line in log:
+                if said := UTTERANCE.search(line):
+                    found.append(("speech", said.group(1)))
+                elif event := EVENT.search(line):
+                    found.append(("event", event.group(1)))
+        return found
 
-    def says(self, pattern, what):
-        """Waits until Orca says something that matches, after what was heard before; returns
-        it and goes past it."""
-        return self.says_one_of({what: pattern}, what)[1]
-
-    def says_one_of(self, patterns, what):
-        """Waits until Orca says something that matches one of the patterns, named; returns
-        the name and what was said, and goes past it."""
-        expected = {name: re.compile(pattern) for name, pattern in patterns.items()}
+    def waits_for(self, expected, what):
+        """Waits until Orca says or hears something that matches one of the expected (name:
+        (kind, pattern)), after what was gone past; returns the name and the text, and goes past
+        it."""
+        compiled = {name: (kind, re.compile(pattern)) for name, (kind, pattern) in expected.items()}
         deadline = time.monotonic() + SPEECH_WAIT_S
         while time.monotonic() < deadline:
-            said = self.utterances()
-            for index in range(self.heard, len(said)):
-                for name, pattern in expected.items():
-                    if pattern.search(said[index]):
+            entries = self.entries()
+            for index in range(self.heard, len(entries)):
+                kind, text = entries[index]
+                for name, (wanted, pattern) in compiled.items():
+                    if kind == wanted and pattern.search(text):
                         self.heard = index + 1
-                        return name, said[index]
+                        return name, text
             time.sleep(0.05)
         raise Failure(f"Orca never said {what}")
 
+    def says(self, pattern, what):
+        return self.waits_for({what: ("speech", pattern)}, what)[1]
+
     def said_since(self, mark, pattern):
         """How many utterances since the mark match."""
-        return sum(1 for text in self.utterances()[mark:] if re.search(pattern, text))
+        return sum(1 for kind, text in self.entries()[mark:]
+                   if kind == "speech" and re.search(pattern, text))
 
 
 def key(*names):
@@ -63,19 +75,35 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--clearmodifiers", text], check=True)
 
 
-GAME = r"\d{1,2}(, \d{1,2}){5}"
-
-
-def open_file_menu(orca):
-    """Opens the File menu and waits until it is open. The window manager may activate the main
-    window once more after a window closed, which closes a menu just opened: then again."""
-    for _ in range(5):
-        key("alt+f")
-        opened, _ = orca.says_one_of({"open": r"^Copy to Clipboard\.?$",
-                                      "closed": r"^Draw push button"}, "the File menu")
-        if opened == "open":
+def open_lucky_number_window(orca):
+    """Alt+F, then the item's letter L, as a person types them: Alt held until the menu has
+    opened, the letter only once it has. The window manager may hand the focus back to the main
+    window a moment late, which closes a menu just opened, more often on a busy machine: then
+    the menu is opened again."""
+    for _ in range(10):
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        try:
+            subprocess.run(["xdotool", "key", "f"], check=True)
+            opened, _ = orca.waits_for({"open": ("speech", r"^Copy to Clipboard\.?$"),
+                                        "closed": FILE_MENU_CLOSED}, "the File menu")
+        finally:
+            subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        if opened == "closed":
+            continue
+        key("l")
+        chosen, _ = orca.waits_for({"chosen": ("event", r"^window:activate for \[dialog"),
+                                    "closed": FILE_MENU_CLOSED}, "the Lucky No. window")
+        if chosen == "chosen":
+            return
+        # Closed, the menu may or may not have taken the letter first.
+        _, text = orca.waits_for({"chosen": ("event", r"^window:activate for \[dialog"),
+                                  "back": ("speech", r"^Draw push button")}, "the main window")
+        if text.startswith("window:activate"):
             return
     raise Failure("the File menu closed each time it opened")
+
+
+GAME = r"\d{1,2}(, \d{1,2}){5}"
 
 
 def main_window(orca):
@@ -133,18 +161,18 @@ def calculator(orca):
     print(f"ok: Orca said the odds: {odds}")
 
 
+WINDOWS = ((open_lucky_number_window, "the lucky number",
+            r"Your Lucky Number for the day is ([1-9]|[12]\d|3[0-6])\.?$", "OK"),
+           (lambda _: key("F2"), "the About text", r"^About dialog Brelvane\.?$", "OK"),
+           (lambda _: key("F5"), "the disclaimer",
+            r"This program is designed for entertainment purposes only\. .* by it\.$", "OK"),
+           (lambda _: key("F1"), "the Quick Help",
+            r"Making a Selection\.? Simply answer the questions", "Close Quick Help"))
+
+
 def information_windows(orca):
-    for keys, what, pattern, button in (
-            (("alt+f", "l"), "the lucky number", r"Your Lucky Number for the day is ([1-9]|[12]\d|3[0-6])\.?$", "OK"),
-            (("F2",), "the About text", r"^About dialog Brelvane\.?$", "OK"),
-            (("F5",), "the disclaimer",
-             r"This program is designed for entertainment purposes only\. .* by it\.$", "OK"),
-            (("F1",), "the Quick Help", r"Making a Selection\.? Simply answer the questions", "Close Quick Help")):
-        for name in keys:
-            if name == "alt+f":
-                open_file_menu(orca)
-            else:
-                key(name)
+    for open_window, what, pattern, button in WINDOWS:
+        open_window(orca)
         text = orca.says(pattern, what)
         orca.says(rf"^{button} push button", f"the button that closes the window with {what}")
         key("space")

@@ -43,7 +43,9 @@ session_start_orca "$speech_log" || {
 }
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 x11_start_brelvane "$program"
+# Orca's whole debug log is kept where BRELVANE_ORCA_LOG names, to see why a step failed.
 if ! /usr/bin/python3 "$here/orca_e2e.py" "$speech_log"; then
+    [[ -z ${BRELVANE_ORCA_LOG:-} ]] || cp "$speech_log" "$BRELVANE_ORCA_LOG"
     echo "What Orca said:" >&2
     grep -a "SPEECH OUTPUT" "$speech_log" | tail -n 40 >&2
     exit 1
