@@ -4,8 +4,61 @@
 
 #include <canberra.h>
 #include <cstdio>
+#include <dlfcn.h>
 
 namespace brelvane {
+namespace {
+
+// libcanberra, opened the first time a bell must ring on a window system without one: a start,
+// and every run on X11, where the X server rings the bell, loads none of it or of the sound
+// libraries it brings along.
+class Canberra
+{
+  public:
+    Canberra()
+        : library_(dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL))
+    {
+        if (library_ != nullptr) {
+            create = symbol<decltype(&ca_context_create)>("ca_context_create");
+            changeProps = symbol<decltype(&ca_context_change_props)>("ca_context_change_props");
+            open = symbol<decltype(&ca_context_open)>("ca_context_open");
+            play = symbol<decltype(&ca_context_play)>("ca_context_play");
+            destroy = symbol<decltype(&ca_context_destroy)>("ca_context_destroy");
+            error = symbol<decltype(&ca_strerror)>("ca_strerror");
+        }
+    }
+    ~Canberra()
+    {
+        if (library_ != nullptr) {
+            dlclose(library_);
+        }
+    }
+    Canberra(const Canberra &) = delete;
+    Canberra &operator=(const Canberra &) = delete;
+
+    bool loaded() const
+    {
+        return create != nullptr && changeProps != nullptr && open != nullptr && play != nullptr &&
+               destroy != nullptr && error != nullptr;
+    }
+
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_strerror) error = nullptr;
+
+  private:
+    template <typename Function> Function symbol(const char *name) const
+    {
+        return reinterpret_cast<Function>(dlsym(library_, name));
+    }
+
+    void *const library_;
+};
+
+} // namespace
 
 SoundThemeBell::~SoundThemeBell()
 {
@@ -33,17 +86,25 @@ void SoundThemeBell::ring()
 
 void SoundThemeBell::play()
 {
+    const Canberra canberra;
     ca_context *context = nullptr;
-    int status = ca_context_create(&context);
-    if (status == CA_SUCCESS) {
-        status = ca_context_change_props(context, CA_PROP_APPLICATION_NAME, identity::Name,
-                                         CA_PROP_APPLICATION_ID, identity::ApplicationId, nullptr);
-    }
-    if (status == CA_SUCCESS) {
-        status = ca_context_open(context);
-    }
-    if (status != CA_SUCCESS) {
-        std::fprintf(stderr, "brelvane: the bell stays silent: %s\n", ca_strerror(status));
+    int status = CA_ERROR_NOTAVAILABLE;
+    if (!canberra.loaded()) {
+        const char *const why = dlerror();
+        std::fprintf(stderr, "brelvane: the bell stays silent: libcanberra cannot be loaded%s%s\n",
+                     why != nullptr ? ": " : "", why != nullptr ? why : "");
+    } else {
+        status = canberra.create(&context);
+        if (status == CA_SUCCESS) {
+            status = canberra.changeProps(context, CA_PROP_APPLICATION_NAME, identity::Name,
+                                          CA_PROP_APPLICATION_ID, identity::ApplicationId, nullptr);
+        }
+        if (status == CA_SUCCESS) {
+            status = canberra.open(context);
+        }
+        if (status != CA_SUCCESS) {
+            std::fprintf(stderr, "brelvane: the bell stays silent: %s\n", canberra.error(status));
+        }
     }
 
     std::unique_lock lock(mutex_);
@@ -56,14 +117,14 @@ void SoundThemeBell::play()
         lock.unlock();
         if (status == CA_SUCCESS) {
             // "bell-window-system", or the theme's plain "bell" where it has none.
-            ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell-window-system",
-                            CA_PROP_EVENT_DESCRIPTION, "Bell", nullptr);
+            canberra.play(context, 0, CA_PROP_EVENT_ID, "bell-window-system",
+                          CA_PROP_EVENT_DESCRIPTION, "Bell", nullptr);
         }
         lock.lock();
     }
     lock.unlock();
     if (context != nullptr) {
-        ca_context_destroy(context);
+        canberra.destroy(context);
     }
 }
 

@@ -15,9 +15,14 @@ package=$(ls "$scratch"/package/*.deb)
 dpkg-deb --info "$package"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for dependency in libqt6widgets6 libqt6gui6 libcanberra0 qt6-qpa-plugins sound-theme-freedesktop \
+for dependency in libqt6widgets6 libqt6gui6 qt6-qpa-plugins sound-theme-freedesktop \
     fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
     [[ $depends == *"$dependency"* ]] || fail "the package does not depend on $dependency"
+done
+# The bell sound on Wayland is opened when first rung, and the program goes on without it.
+recommends=$(dpkg-deb -f "$package" Recommends)
+for recommended in libcanberra0 libcanberra-pulse qt6-wayland; do
+    [[ $recommends == *"$recommended"* ]] || fail "the package does not recommend $recommended"
 done
 
 lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
@@ -25,6 +30,10 @@ lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
 echo "ok: lintian reports no error and no warning"
 
 dpkg -x "$package" "$scratch/root"
+# A start loads no sound library: the executable needs none of them.
+if objdump -p "$scratch/root/usr/bin/brelvane" | grep -E 'NEEDED +lib(canberra|vorbis|ogg|tdb|ltdl)'; then
+    fail "the executable loads sound libraries at every start"
+fi
 # An override silences lintian, so each one says why it is there.
 overrides="$scratch/root/usr/share/lintian/overrides/brelvane"
 if [[ -f $overrides ]]; then
