@@ -91,6 +91,18 @@ session_stop_orca() {
     kill -KILL "$session_orca_pid" 2>/dev/null || true
 }
 
+# Runs a test script once more inside a D-Bus session of its own, as SCRIPT PROGRAM --inside
+# and the arguments given, its processes marked so that whatever it leaves running is found.
+# Returns the script's status, or fails when anything of its session outlived it.
+session_isolated() {
+    local name=$1 script=$2 program=$3 status=0
+    shift 3
+    export BRELVANE_TEST_SESSION="$name-$$-$RANDOM"
+    dbus-run-session -- bash "$script" "$program" --inside "$@" || status=$?
+    session_check_nothing_left "$BRELVANE_TEST_SESSION" || return 1
+    return "$status"
+}
+
 # Every process that carries this session's mark in its environment and is still running,
 # other than the caller and its ancestors: what a test left behind.
 session_leftovers() {

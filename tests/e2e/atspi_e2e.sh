@@ -11,13 +11,10 @@ if [[ ${2:-} != --inside ]]; then
     # shellcheck source=../../scripts/require-tools.sh
     source "$here/../../scripts/require-tools.sh"
     require_tools dbus-run-session Xvfb openbox wmctrl /usr/libexec/at-spi-bus-launcher
-    export BRELVANE_TEST_SESSION="atspi-$$-$RANDOM"
-    status=0
-    dbus-run-session -- bash "$0" "$program" --inside || status=$?
     # shellcheck source=../../scripts/desktop-session.sh
     source "$here/../../scripts/desktop-session.sh"
-    session_check_nothing_left "$BRELVANE_TEST_SESSION" || exit 1
-    exit "$status"
+    session_isolated atspi "$0" "$program"
+    exit
 fi
 
 # shellcheck source=../../scripts/desktop-session.sh

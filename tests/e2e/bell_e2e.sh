@@ -13,14 +13,12 @@ if [[ ${2:-} != --inside ]]; then
     source "$here/../../scripts/require-tools.sh"
     require_tools dbus-run-session Xvfb weston pulseaudio parec pactl \
         /usr/libexec/at-spi-bus-launcher
-    export BRELVANE_TEST_SESSION="bell-$$-$RANDOM"
-    status=0
-    for platform in wayland xcb wayland-silent; do
-        dbus-run-session -- bash "$0" "$program" --inside "$platform" || status=$?
-    done
     # shellcheck source=../../scripts/desktop-session.sh
     source "$here/../../scripts/desktop-session.sh"
-    session_check_nothing_left "$BRELVANE_TEST_SESSION" || exit 1
+    status=0
+    for platform in wayland xcb wayland-silent; do
+        session_isolated "bell-$platform" "$0" "$program" "$platform" || status=$?
+    done
     exit "$status"
 fi
 
