@@ -44,11 +44,8 @@ constexpr LeadingNumber ScanLeadingNumber(std::basic_string_view<Char> text)
     if (position < text.size() && text[position] == Char('.')) {
         ++position;
         skipDigits();
-        number.end = position;
-    } else {
-        number.end = position;
-        number.point = position;
     }
+    number.end = position;
     return number;
 }
 

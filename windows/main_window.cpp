@@ -246,8 +246,8 @@ void MainWindow::buildDrawStyle(QWidget *client)
     bonusOption_ = optionButton(drawStyle, "Option2",
                                 QStringLiteral("Bonus / Powerball (last ball from new batch)"),
                                 twips(240, 960, 2535, 615));
-    // Whatever selects an option (a click, a key, a screen reader's action) toggles it.
-    connect(normalOption_, &QAbstractButton::toggled, this, &MainWindow::applyDrawStyle);
+    // Whatever selects an option (a click, a key, a screen reader's action) toggles it. Of two
+    // exclusive options one toggles whenever the choice changes: Bonus, on or off.
     connect(bonusOption_, &QAbstractButton::toggled, this, &MainWindow::applyDrawStyle);
 }
 
@@ -270,8 +270,8 @@ void MainWindow::buildFavourite(QWidget *client)
     // Until Yes or No is chosen the favourite looks as No leaves it.
     design::setBackColour(favouriteBox_, colours::FaceGrey);
     design::setForeColour(favouriteLabel_, colours::DarkGrey);
+    // Yes toggles whenever the answer changes; No chosen first leaves the colours as they are.
     connect(favouriteYes_, &QAbstractButton::toggled, this, &MainWindow::colourFavourite);
-    connect(favouriteNo_, &QAbstractButton::toggled, this, &MainWindow::colourFavourite);
 }
 
 void MainWindow::buildCommands(QWidget *client)

@@ -18,8 +18,8 @@ void stackChildren(QWidget *container)
 {
     QList<QWidget *> windowless;
     for (QObject *const child : container->children()) {
-        if (auto *const widget = qobject_cast<QWidget *>(child); widget && isWindowless(widget)) {
-            windowless << widget;
+        if (isWindowless(child)) {
+            windowless << static_cast<QWidget *>(child);
         }
     }
     // Lowered from the topmost down, each ends beneath the one lowered before it: the group
