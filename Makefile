@@ -59,6 +59,7 @@ bench: build
 	./build/release/bench/brelvane_bench
 	./build/release/bench/brelvane_window_bench 2>/dev/null
 	bash bench/startup/startup.sh build/release
+	bash bench/draw_click/draw_click.sh build/release/bench/brelvane_draw_click_probe
 	bash bench/responsiveness/responsiveness.sh build/release/app/brelvane
 
 screenshot: deps

@@ -11,7 +11,7 @@ packages=(
     clang-14 libclang-rt-14-dev valgrind
     fonts-comic-neue fonts-liberation2 fonts-dejavu-core
     adwaita-qt6 qt6ct
-    xvfb xdotool xclip xauth x11-utils imagemagick openbox wmctrl python3-xlib
+    xvfb xdotool xclip xauth x11-utils imagemagick openbox wmctrl python3-xlib libxcb1-dev
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
