@@ -51,14 +51,25 @@ constexpr std::array Adjustments{
 };
 
 // Whether the design face itself is installed, asked once: a face installed while the program
-// runs is taken at its next start.
+// runs is taken at its next start. Looks the faces up in the list of installed families rather
+// than with QFontDatabase::hasFamily, which first has fontconfig resolve each name as an alias:
+// slower at start, and true for a face that a configuration maps onto another one.
 bool installed(QLatin1String face)
 {
     static const QStringList installedFaces = [] {
+        const QStringList families = QFontDatabase::families();
         QStringList faces;
         for (const StandIn &standIn : StandIns) {
-            if (QFontDatabase::hasFamily(QString(standIn.face))) {
-                faces << QString(standIn.face);
+            // A family that more than one foundry makes is listed as "Family [Foundry]".
+            const QString name(standIn.face);
+            const QString byFoundry = name + QStringLiteral(" [");
+            const bool found =
+                std::any_of(families.begin(), families.end(), [&](const QString &family) {
+                    return family.compare(name, Qt::CaseInsensitive) == 0 ||
+                           family.startsWith(byFoundry, Qt::CaseInsensitive);
+                });
+            if (found) {
+                faces << name;
             }
         }
         return faces;
