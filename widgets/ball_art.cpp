@@ -2,9 +2,12 @@
 
 #include "design/colours.h"
 
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRadialGradient>
+#include <QTimer>
 
 namespace brelvane {
 namespace {
@@ -25,14 +28,28 @@ class ProgramIconEngine final : public QIconEngine
     }
 
     // Painted afresh at the device's pixel ratio, so the icon stays sharp at any scale.
+    // Painted once for each size and scale, and then taken from Qt's pixmap cache: every window
+    // asks for every size as it is shown.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
-        QPixmap pixmap(size * scale);
+        const QString cacheKey = QStringLiteral("brelvane-icon-%1x%2-%3-%4")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(static_cast<int>(mode == QIcon::Disabled))
+                                     .arg(scale);
+        QPixmap pixmap;
+        if (QPixmapCache::find(cacheKey, &pixmap)) {
+            return pixmap;
+        }
+        pixmap = QPixmap(size * scale);
         pixmap.setDevicePixelRatio(scale);
         pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(), size), mode, state);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(), size), mode, state);
+        }
+        QPixmapCache::insert(cacheKey, pixmap);
         return pixmap;
     }
 
@@ -46,6 +63,29 @@ class ProgramIconEngine final : public QIconEngine
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+    }
+};
+
+// Sets the program's icon on a window once the window has been shown: on X11 it is mapped by
+// then, and a window manager takes the icon as it comes.
+class IconOnceShown final : public QObject
+{
+  public:
+    explicit IconOnceShown(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *const window = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, window, [window] { window->setWindowIcon(programIcon()); });
+            deleteLater();
+        }
+        return false;
     }
 };
 
@@ -80,6 +120,11 @@ void paintBall(QPainter &painter, const QRectF &bounds, const QColor &ballColour
 QIcon programIcon()
 {
     return QIcon(new ProgramIconEngine);
+}
+
+void giveProgramIconOnceShown(QWidget *window)
+{
+    new IconOnceShown(window);
 }
 
 BallPicture::BallPicture(int number, QWidget *parent)

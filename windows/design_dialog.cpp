@@ -14,7 +14,7 @@ DesignDialog::DesignDialog(const Design &design, QWidget *parent)
 {
     setObjectName(QLatin1String(design.name));
     setWindowTitle(design.caption);
-    setWindowIcon(programIcon());
+    giveProgramIconOnceShown(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | design.titleBar);
     resize(design::px(design.clientTwips));
     move(design::px(design.openingTwips));

@@ -161,7 +161,7 @@ MainWindow::MainWindow(RunTime &runTime, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brelvane"));
-    setWindowIcon(programIcon());
+    giveProgramIconOnceShown(this);
     // Sizable with a minimise box and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

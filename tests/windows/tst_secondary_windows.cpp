@@ -112,6 +112,8 @@ void TestSecondaryWindows::shouldHaveDefaultWindows()
 
     brelvane::testing::RecordingRunTime runTime;
     const std::unique_ptr<QDialog> window = makeDialog(form, runTime);
+    // The icon comes once the window is shown, so that painting it does not hold the window back.
+    QVERIFY(window->windowIcon().isNull());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(window->objectName(), form);
