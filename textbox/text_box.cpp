@@ -24,47 +24,8 @@ namespace {
 // QLineEdit's room between its contents rectangle and the text.
 constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
-// The box lays out this much text from its first visible character, four times more while that
-// does not fill its width, up to the last size: enough for any box of a sane width.
-constexpr int FirstChunk = 128;
-constexpr int LastChunk = 1 << 14;
 // An input method sees this much of the text on either side of the cursor.
 constexpr int SurroundingWindow = 512;
-
-// The text as drawn: line breaks and other control characters show as blanks, as in QLineEdit,
-// rather than as boxes of missing glyphs.
-QString displayed(QString text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if ((c < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter) {
-            text[i] = u' ';
-        }
-    }
-    return text;
-}
-
-void prepare(QTextLayout &layout, const QString &text, const QFont &font,
-             Qt::LayoutDirection direction)
-{
-    layout.setText(displayed(text));
-    layout.setFont(font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    option.setTextDirection(direction);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-}
-
-QTextLine layOutOneLine(QTextLayout &layout)
-{
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    return line;
-}
 
 // Characters a key press may type, as QLineEdit accepts them.
 bool isTypedText(const QKeyEvent *event)
@@ -96,12 +57,17 @@ int surroundingStart(int cursor)
 enum class TextBox::Command
 {
     None,
+    // Taken, to no effect, as the line edit takes them.
+    Swallow,
     Undo,
     Redo,
     SelectAll,
     Copy,
     Cut,
     Paste,
+    PasteSelection,
+    DeleteToEnd,
+    DeleteLine,
     NextCharacter,
     PreviousCharacter,
     NextWord,
@@ -135,7 +101,27 @@ TextBox::TextBox(QWidget *parent)
 
 void TextBox::setText(const QString &text)
 {
+    const QString before = editor_.text();
     edit([&] { editor_.setText(text); });
+    // The whole text replaced is told as the line edit tells it: one insertion into an empty
+    // box, one removal of all, or one update.
+    editor_.takeChanges();
+    if (!QAccessible::isActive() || before == text) {
+        return;
+    }
+    if (before.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(this, 0, text);
+        inserted.setCursorPosition(editor_.cursor());
+        QAccessible::updateAccessibility(&inserted);
+    } else if (text.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(this, 0, before);
+        removed.setCursorPosition(editor_.cursor());
+        QAccessible::updateAccessibility(&removed);
+    } else {
+        QAccessibleTextUpdateEvent updated(this, 0, before, text);
+        updated.setCursorPosition(editor_.cursor());
+        QAccessible::updateAccessibility(&updated);
+    }
 }
 
 void TextBox::setReadOnly(bool readOnly)
@@ -195,7 +181,7 @@ void TextBox::redo()
 
 void TextBox::cut()
 {
-    if (!readOnly_ && editor_.hasSelection()) {
+    if (!readOnly_) {
         copy();
         edit([&] { editor_.removeSelection(); });
     }
@@ -203,34 +189,28 @@ void TextBox::cut()
 
 void TextBox::copy() const
 {
-    if (editor_.hasSelection()) {
-        QGuiApplication::clipboard()->setText(editor_.selectedText(), QClipboard::Clipboard);
-    }
+    copyTo(QClipboard::Clipboard);
 }
 
 void TextBox::paste()
 {
-    if (readOnly_) {
-        return;
-    }
-    const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-    if (!pasted.isEmpty() || editor_.hasSelection()) {
-        edit([&] { editor_.insert(pasted); });
-    }
+    pasteFrom(QClipboard::Clipboard);
 }
 
-void TextBox::replaceText(int start, int end, const QString &text)
+void TextBox::pasteFrom(QClipboard::Mode mode)
 {
     if (!readOnly_) {
-        edit([&] { editor_.replace(start, end, text); });
+        const QString pasted = QGuiApplication::clipboard()->text(mode);
+        edit([&] { editor_.paste(pasted); });
     }
 }
 
-void TextBox::copyToSelection() const
+void TextBox::copyTo(QClipboard::Mode mode) const
 {
     QClipboard *const clipboard = QGuiApplication::clipboard();
-    if (editor_.hasSelection() && clipboard->supportsSelection()) {
-        clipboard->setText(editor_.selectedText(), QClipboard::Selection);
+    if (editor_.hasSelection() &&
+        (mode == QClipboard::Clipboard || clipboard->supportsSelection())) {
+        clipboard->setText(editor_.selectedText(), mode);
     }
 }
 
@@ -238,18 +218,22 @@ template <typename Step> void TextBox::edit(Step step)
 {
     const quint64 revision = editor_.revision();
     const int cursor = editor_.cursor();
-    const int anchor = editor_.anchor();
+    const bool hadSelection = editor_.hasSelection();
+    const int selectionStart = editor_.selectionStart();
+    const int selectionEnd = editor_.selectionEnd();
     step();
-    LineEditor::Change change = editor_.takeLastChange();
+    const std::vector<LineEditor::Change> changes = editor_.takeChanges();
     const bool textChanged = editor_.revision() != revision;
     const bool selectionChanged =
-        editor_.anchor() != anchor || (editor_.hasSelection() && editor_.cursor() != cursor);
+        (hadSelection || editor_.hasSelection()) &&
+        (editor_.selectionStart() != selectionStart || editor_.selectionEnd() != selectionEnd ||
+         hadSelection != editor_.hasSelection());
     const bool cursorMoved = editor_.cursor() != cursor;
     if (!textChanged && !cursorMoved && !selectionChanged) {
         return;
     }
     if (textChanged) {
-        invalidateLayout();
+        shown_.invalidate();
     }
     scrollToCursor();
     if (hasFocus()) {
@@ -261,20 +245,25 @@ template <typename Step> void TextBox::edit(Step step)
     if (!QAccessible::isActive()) {
         return;
     }
-    if (textChanged && !change.removed.isEmpty()) {
-        QAccessibleTextRemoveEvent removed(this, change.position, change.removed);
-        QAccessible::updateAccessibility(&removed);
+    for (const LineEditor::Change &change : changes) {
+        if (!change.removed.isEmpty()) {
+            QAccessibleTextRemoveEvent removed(this, change.position, change.removed);
+            QAccessible::updateAccessibility(&removed);
+        }
+        if (!change.inserted.isEmpty()) {
+            QAccessibleTextInsertEvent inserted(this, change.position, change.inserted);
+            QAccessible::updateAccessibility(&inserted);
+        }
     }
-    if (textChanged && !change.inserted.isEmpty()) {
-        QAccessibleTextInsertEvent inserted(this, change.position, change.inserted);
-        QAccessible::updateAccessibility(&inserted);
-    }
+    // A selection is told with the cursor that ends it; a cursor that moves alone is told as a
+    // caret move, which screen readers follow, reading what it passed.
     if (selectionChanged) {
         QAccessibleTextSelectionEvent selection(this, editor_.selectionStart(),
                                                 editor_.selectionEnd());
         selection.setCursorPosition(editor_.cursor());
         QAccessible::updateAccessibility(&selection);
-    } else if (cursorMoved) {
+    }
+    if (cursorMoved && !editor_.hasSelection()) {
         QAccessibleTextCursorEvent moved(this, editor_.cursor());
         QAccessible::updateAccessibility(&moved);
     }
@@ -310,127 +299,57 @@ QRect TextBox::textArea() const
     return {contents.x() + HorizontalMargin, top, contents.width() - 2 * HorizontalMargin, height};
 }
 
-void TextBox::invalidateLayout()
+Qt::LayoutDirection TextBox::textDirection() const
 {
-    layoutValid_ = false;
-}
-
-void TextBox::layOut() const
-{
-    if (layoutValid_) {
-        return;
+    if (testAttribute(Qt::WA_SetLayoutDirection)) {
+        return layoutDirection();
     }
     const QString &text = editor_.text();
-    const int size = static_cast<int>(text.size());
-    const int width = textArea().width();
-    const int cursor = editor_.cursor();
-    for (int length = FirstChunk;; length = std::min(4 * length, LastChunk)) {
-        int end = std::min(size, first_ + length);
-        if (end < size) {
-            end = editor_.nextCharacter(editor_.previousCharacter(end));
-        }
-        prepare(layout_, text.mid(first_, end - first_), font(), layoutDirection());
-        const bool preeditShown = !preedit_.isEmpty() && cursor >= first_ && cursor <= end;
-        layout_.setPreeditArea(preeditShown ? cursor - first_ : -1,
-                               preeditShown ? preedit_ : QString());
-        QList<QTextLayout::FormatRange> formats;
-        if (preeditShown) {
-            for (QTextLayout::FormatRange format : preeditFormats_) {
-                format.start += cursor - first_;
-                formats.append(format);
-            }
-        }
-        layout_.setFormats(formats);
-        const QTextLine line = layOutOneLine(layout_);
-        layoutEnd_ = end;
-        if (end == size || line.naturalTextWidth() > width || length == LastChunk) {
-            break;
-        }
+    if (text.isEmpty()) {
+        return QGuiApplication::inputMethod()->inputDirection();
     }
-    layoutValid_ = true;
-}
-
-int TextBox::firstShownEndingAt(int end, int width) const
-{
-    const QString &text = editor_.text();
-    for (int length = FirstChunk;; length = std::min(4 * length, LastChunk)) {
-        int start = std::max(0, end - length);
-        if (start > 0) {
-            start = editor_.previousCharacter(editor_.nextCharacter(start));
-        }
-        QTextLayout chunk;
-        prepare(chunk, text.mid(start, end - start), font(), layoutDirection());
-        const QTextLine line = layOutOneLine(chunk);
-        const qreal total = line.cursorToX(end - start);
-        if (total <= width && start > 0 && length != LastChunk) {
-            continue;
-        }
-        if (total <= width) {
-            return start;
-        }
-        const qreal excess = total - width;
-        int position = line.xToCursor(excess, QTextLine::CursorBetweenCharacters);
-        if (line.cursorToX(position) < excess) {
-            position = chunk.nextCursorPosition(position);
-        }
-        return start + position;
-    }
+    // Only the start is read: a text of megabytes with no letter among its first thousand
+    // characters (digits, blanks and punctuation have no direction) runs left to right.
+    const QStringView start = QStringView(text).first(std::min<qsizetype>(text.size(), 1024));
+    return start.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 void TextBox::scrollToCursor()
 {
-    const int cursor = editor_.cursor();
-    const int size = static_cast<int>(editor_.text().size());
-    // The cursor stands at most at the last pixel of the line, as in QLineEdit.
-    const int width = textArea().width() - 1;
-    const int firstBefore = first_;
-    if (cursor < first_) {
-        first_ = cursor;
-    } else {
-        layOut();
-        if (cursor > layoutEnd_ || layout_.lineAt(0).cursorToX(cursor - first_) > width) {
-            first_ = firstShownEndingAt(cursor, width);
-        }
-    }
-    if (first_ != firstBefore) {
-        invalidateLayout();
-    }
-    // After the end of the text was removed, or the box was widened: fill the box again.
-    if (first_ > 0) {
-        layOut();
-        if (layoutEnd_ == size && layout_.lineAt(0).naturalTextWidth() < width) {
-            first_ = std::min(first_, firstShownEndingAt(size, width));
-            invalidateLayout();
-        }
-    }
+    shown_.setFont(font());
+    shown_.setDirection(textDirection());
+    shown_.setWidth(textArea().width());
+    shown_.scrollToShow(editor_.cursor());
 }
 
-qreal TextBox::textLeft() const
+QPointF TextBox::textOrigin() const
 {
-    layOut();
-    const QRect line = textArea();
-    const bool wholeText = first_ == 0 && layoutEnd_ == editor_.text().size();
-    if (!wholeText) {
-        return line.x();
+    const QTextLine line = shown_.layout().lineAt(0);
+    const QRect area = textArea();
+    const qreal startX = line.cursorToX(0);
+    const bool rightToLeft = shown_.direction() == Qt::RightToLeft;
+    qreal left = rightToLeft ? area.x() + area.width() - startX : area.x() - startX;
+    if (shown_.showsWholeText()) {
+        // The whole text on screen stands where the alignment puts it, clear of the bearings
+        // of the font's widest glyphs, as QLineEdit places it.
+        const QFontMetrics metrics = fontMetrics();
+        const int leftBearing = std::max(0, -metrics.minLeftBearing());
+        const int rightBearing = std::max(0, -metrics.minRightBearing());
+        const int used = qRound(line.naturalTextWidth()) + 1 + leftBearing + rightBearing;
+        if (used <= area.width()) {
+            int offset = 0;
+            const Qt::Alignment horizontal =
+                QStyle::visualAlignment(shown_.direction(), alignment_) & Qt::AlignHorizontal_Mask;
+            if (horizontal & Qt::AlignRight) {
+                offset = area.width() - used;
+            } else if (horizontal & Qt::AlignHCenter) {
+                offset = (area.width() - used) / 2;
+            }
+            left = area.x() + offset + leftBearing;
+        }
     }
-    // The whole text on screen stands where the alignment puts it, clear of the bearings of the
-    // font's widest glyphs, as QLineEdit places it.
     const QFontMetrics metrics = fontMetrics();
-    const int leftBearing = std::max(0, -metrics.minLeftBearing());
-    const int rightBearing = std::max(0, -metrics.minRightBearing());
-    const int used = qRound(layout_.lineAt(0).naturalTextWidth()) + 1 + leftBearing + rightBearing;
-    if (used > line.width()) {
-        return line.x();
-    }
-    int offset = 0;
-    const Qt::Alignment horizontal =
-        QStyle::visualAlignment(layoutDirection(), alignment_) & Qt::AlignHorizontal_Mask;
-    if (horizontal & Qt::AlignRight) {
-        offset = line.width() - used;
-    } else if (horizontal & Qt::AlignHCenter) {
-        offset = (line.width() - used) / 2;
-    }
-    return line.x() + offset + leftBearing;
+    return {left, static_cast<qreal>(area.y() - (qRound(line.ascent()) - metrics.ascent()))};
 }
 
 int TextBox::cursorWidth() const
@@ -440,51 +359,47 @@ int TextBox::cursorWidth() const
 
 std::pair<int, int> TextBox::laidOutRange() const
 {
-    layOut();
-    return {first_, layoutEnd_};
+    return shown_.range();
 }
 
 QRect TextBox::characterRect(int position) const
 {
-    layOut();
-    if (position < first_ || position >= layoutEnd_) {
+    const auto [first, end] = shown_.range();
+    if (position < first || position >= end) {
         return {};
     }
-    const QTextLine line = layout_.lineAt(0);
-    const qreal left = line.cursorToX(position - first_);
-    const qreal right = line.cursorToX(editor_.nextCharacter(position) - first_);
-    const QRect box = textArea();
-    const QRect character(qRound(textLeft() + std::min(left, right)), box.y(),
-                          qRound(std::abs(right - left)), box.height());
+    const QTextLine line = shown_.layout().lineAt(0);
+    const qreal left = line.cursorToX(position - first);
+    const qreal right = line.cursorToX(editor_.nextCharacter(position) - first);
+    const QRect area = textArea();
+    const QRect character(qRound(textOrigin().x() + std::min(left, right)), area.y(),
+                          qRound(std::abs(right - left)), area.height());
     return character.intersects(rect()) ? character : QRect();
 }
 
 int TextBox::positionAt(const QPoint &point) const
 {
-    layOut();
-    const qreal x = point.x() - textLeft();
-    // A point left of the text's first visible character, or right of all that is laid out,
-    // stands for the next character in that direction: dragging there scrolls.
-    if (x < 0 && first_ > 0) {
-        return editor_.previousCharacter(first_);
+    const auto [first, end] = shown_.range();
+    const QTextLine line = shown_.layout().lineAt(0);
+    const qreal x = point.x() - textOrigin().x() - line.cursorToX(0);
+    const qreal distance = shown_.direction() == Qt::RightToLeft ? -x : x;
+    // A point before the first character on the line stands for the character before it:
+    // dragging there scrolls back.
+    if (distance < 0 && first > 0) {
+        return editor_.previousCharacter(first);
     }
-    const QTextLine line = layout_.lineAt(0);
-    if (x > line.naturalTextWidth() && layoutEnd_ < editor_.text().size()) {
-        return editor_.nextCharacter(layoutEnd_);
-    }
-    const int inLayout = line.xToCursor(x, QTextLine::CursorBetweenCharacters);
-    return std::min(first_ + inLayout, layoutEnd_);
+    return shown_.positionAtDistance(distance);
 }
 
 QRect TextBox::cursorRect() const
 {
-    layOut();
+    const auto [first, end] = shown_.range();
     const int cursor = editor_.cursor();
-    if (cursor < first_ || cursor > layoutEnd_) {
+    if (cursor < first || cursor > end) {
         return {};
     }
-    const int inLayout = cursor - first_ + (preedit_.isEmpty() ? 0 : preeditCursor_);
-    const int x = qRound(textLeft() + layout_.lineAt(0).cursorToX(inLayout));
+    const int inLayout = cursor - first + (preedit_.isEmpty() ? 0 : preeditCursor_);
+    const int x = qRound(textOrigin().x() + shown_.layout().lineAt(0).cursorToX(inLayout));
     const QRect line = textArea();
     // Wide enough for the cursor of any style, as QLineEdit reckons it.
     return {x - 5, line.y(), cursorWidth() + 9, line.height() + 1};
@@ -523,30 +438,29 @@ void TextBox::paintEvent(QPaintEvent * /*event*/)
 
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     painter.setClipRect(contents);
-    layOut();
-    const QFontMetrics metrics = fontMetrics();
-    const QPointF origin(textLeft(),
-                         textArea().y() - (qRound(layout_.lineAt(0).ascent()) - metrics.ascent()));
+    const auto [first, end] = shown_.range();
+    const QTextLayout &layout = shown_.layout();
+    const QPointF origin = textOrigin();
     const QPalette colours = palette();
     painter.setPen(colours.text().color());
 
     QList<QTextLayout::FormatRange> selection;
-    const int start = std::max(editor_.selectionStart(), first_);
-    const int end = std::min(editor_.selectionEnd(), layoutEnd_);
-    if (editor_.hasSelection() && end > start && preedit_.isEmpty()) {
+    const int start = std::max(editor_.selectionStart(), first);
+    const int stop = std::min(editor_.selectionEnd(), end);
+    if (editor_.hasSelection() && stop > start && preedit_.isEmpty()) {
         QTextLayout::FormatRange range;
-        range.start = start - first_;
-        range.length = end - start;
+        range.start = start - first;
+        range.length = stop - start;
         range.format.setBackground(colours.brush(QPalette::Highlight));
         range.format.setForeground(colours.brush(QPalette::HighlightedText));
         selection.append(range);
     }
-    layout_.draw(&painter, origin, selection, contents);
+    layout.draw(&painter, origin, selection, contents);
 
     const int cursor = editor_.cursor();
-    if (cursorShown_ && !readOnly_ && cursor >= first_ && cursor <= layoutEnd_) {
-        const int inLayout = cursor - first_ + (preedit_.isEmpty() ? 0 : preeditCursor_);
-        layout_.drawCursor(&painter, origin, inLayout, cursorWidth());
+    if (cursorShown_ && !readOnly_ && cursor >= first && cursor <= end) {
+        const int inLayout = cursor - first + (preedit_.isEmpty() ? 0 : preeditCursor_);
+        layout.drawCursor(&painter, origin, inLayout, cursorWidth());
     }
 }
 
@@ -572,6 +486,10 @@ void TextBox::timerEvent(QTimerEvent *event)
         setCursorShown(!cursorShown_);
         return;
     }
+    if (event->timerId() == tripleClickTimer_.timerId()) {
+        tripleClickTimer_.stop();
+        return;
+    }
     QWidget::timerEvent(event);
 }
 
@@ -584,57 +502,145 @@ TextBox::Command TextBox::commandFor(const QKeyEvent *event) const
         QKeySequence::StandardKey key;
         Command command;
     };
+    // In the line edit's order, which decides between bindings that share a key.
     static constexpr Binding Bindings[] = {
         {QKeySequence::Undo, Command::Undo},
         {QKeySequence::Redo, Command::Redo},
         {QKeySequence::SelectAll, Command::SelectAll},
         {QKeySequence::Copy, Command::Copy},
-        {QKeySequence::Cut, Command::Cut},
         {QKeySequence::Paste, Command::Paste},
-        {QKeySequence::MoveToNextChar, Command::NextCharacter},
-        {QKeySequence::MoveToPreviousChar, Command::PreviousCharacter},
-        {QKeySequence::MoveToNextWord, Command::NextWord},
-        {QKeySequence::MoveToPreviousWord, Command::PreviousWord},
+        {QKeySequence::Cut, Command::Cut},
+        {QKeySequence::DeleteEndOfLine, Command::DeleteToEnd},
         {QKeySequence::MoveToStartOfLine, Command::Start},
         {QKeySequence::MoveToStartOfBlock, Command::Start},
-        {QKeySequence::MoveToStartOfDocument, Command::Start},
         {QKeySequence::MoveToEndOfLine, Command::End},
         {QKeySequence::MoveToEndOfBlock, Command::End},
-        {QKeySequence::MoveToEndOfDocument, Command::End},
-        {QKeySequence::SelectNextChar, Command::SelectNextCharacter},
-        {QKeySequence::SelectPreviousChar, Command::SelectPreviousCharacter},
-        {QKeySequence::SelectNextWord, Command::SelectNextWord},
-        {QKeySequence::SelectPreviousWord, Command::SelectPreviousWord},
         {QKeySequence::SelectStartOfLine, Command::SelectToStart},
         {QKeySequence::SelectStartOfBlock, Command::SelectToStart},
-        {QKeySequence::SelectStartOfDocument, Command::SelectToStart},
         {QKeySequence::SelectEndOfLine, Command::SelectToEnd},
         {QKeySequence::SelectEndOfBlock, Command::SelectToEnd},
-        {QKeySequence::SelectEndOfDocument, Command::SelectToEnd},
+        {QKeySequence::MoveToNextChar, Command::NextCharacter},
+        {QKeySequence::SelectNextChar, Command::SelectNextCharacter},
+        {QKeySequence::MoveToPreviousChar, Command::PreviousCharacter},
+        {QKeySequence::SelectPreviousChar, Command::SelectPreviousCharacter},
+        {QKeySequence::MoveToNextWord, Command::NextWord},
+        {QKeySequence::MoveToPreviousWord, Command::PreviousWord},
+        {QKeySequence::SelectNextWord, Command::SelectNextWord},
+        {QKeySequence::SelectPreviousWord, Command::SelectPreviousWord},
         {QKeySequence::Delete, Command::DeleteForward},
-        {QKeySequence::DeleteStartOfWord, Command::DeleteWordBackward},
         {QKeySequence::DeleteEndOfWord, Command::DeleteWordForward},
+        {QKeySequence::DeleteStartOfWord, Command::DeleteWordBackward},
+        {QKeySequence::DeleteCompleteLine, Command::DeleteLine},
     };
     for (const Binding &binding : Bindings) {
         if (event->matches(binding.key)) {
-            return binding.command;
+            // The X11 way to paste the primary selection.
+            const bool selectionPaste =
+                binding.command == Command::Paste && event->key() == Qt::Key_Insert &&
+                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            return selectionPaste ? Command::PasteSelection : binding.command;
         }
     }
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Backspace &&
-        (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+    // Backspace with Control takes a word, with any other modifier a character; Control with Up
+    // or Down does nothing, but is the box's.
+    const int key = event->key();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        if (key == Qt::Key_Backspace) {
+            return Command::DeleteWordBackward;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            return Command::Swallow;
+        }
+    } else if (key == Qt::Key_Backspace) {
         return Command::DeleteBackward;
     }
     return isTypedText(event) ? Command::Type : Command::None;
 }
 
+bool TextBox::hasWindowsKeys()
+{
+    // The one binding that only the Windows keyboard scheme has.
+    return QKeySequence::keyBindings(QKeySequence::Undo)
+        .contains(QKeySequence(Qt::AltModifier | Qt::Key_Backspace));
+}
+
+int TextBox::destination(Command command) const
+{
+    const int cursor = editor_.cursor();
+    // Left and Right go the other way in a right-to-left text; so do word moves.
+    const bool backwards = textDirection() == Qt::RightToLeft;
+    const auto characterStep = [&](bool forwards) {
+        return forwards != backwards ? editor_.nextCharacter(cursor)
+                                     : editor_.previousCharacter(cursor);
+    };
+    const auto wordStep = [&](bool forwards) {
+        return forwards != backwards ? editor_.nextWord(cursor) : editor_.previousWord(cursor);
+    };
+    switch (command) {
+    case Command::NextCharacter:
+    case Command::SelectNextCharacter:
+        return characterStep(true);
+    case Command::PreviousCharacter:
+    case Command::SelectPreviousCharacter:
+        return characterStep(false);
+    case Command::NextWord:
+    case Command::SelectNextWord:
+        return wordStep(true);
+    case Command::PreviousWord:
+    case Command::SelectPreviousWord:
+        return wordStep(false);
+    case Command::Start:
+    case Command::SelectToStart:
+        return 0;
+    case Command::End:
+    case Command::SelectToEnd:
+        return static_cast<int>(editor_.text().size());
+    default:
+        return cursor;
+    }
+}
+
 void TextBox::run(Command command, const QKeyEvent *event)
 {
+    // The cursor moves: where each goes is destination()'s, whether it selects is here.
+    struct Move
+    {
+        Command command;
+        bool select;
+    };
+    static constexpr Move Moves[] = {
+        {Command::NextCharacter, false},
+        {Command::PreviousCharacter, false},
+        {Command::NextWord, false},
+        {Command::PreviousWord, false},
+        {Command::Start, false},
+        {Command::End, false},
+        {Command::SelectNextCharacter, true},
+        {Command::SelectPreviousCharacter, true},
+        {Command::SelectNextWord, true},
+        {Command::SelectPreviousWord, true},
+        {Command::SelectToStart, true},
+        {Command::SelectToEnd, true},
+    };
+    for (const Move &move : Moves) {
+        if (move.command != command) {
+            continue;
+        }
+        // Left or Right with a selection go to its edge on that side, as on every Linux
+        // desktop; with Windows keys they move on from the cursor.
+        const bool toSelectionEdge =
+            !move.select && editor_.hasSelection() && !hasWindowsKeys() &&
+            (command == Command::NextCharacter || command == Command::PreviousCharacter);
+        const bool towardsEnd =
+            (command == Command::NextCharacter) == (textDirection() == Qt::LeftToRight);
+        const int position = !toSelectionEdge ? destination(command)
+                             : towardsEnd     ? editor_.selectionEnd()
+                                              : editor_.selectionStart();
+        return edit([&] { editor_.moveCursor(position, move.select); });
+    }
+
     const bool editable = !readOnly_;
-    const int cursor = editor_.cursor();
     switch (command) {
-    case Command::None:
-        return;
     case Command::Undo:
         return undo();
     case Command::Redo:
@@ -644,42 +650,23 @@ void TextBox::run(Command command, const QKeyEvent *event)
     case Command::Copy:
         return copy();
     case Command::Cut:
-        return editable ? cut() : copy();
+        return cut();
     case Command::Paste:
         return paste();
-    case Command::NextCharacter:
-        // With a selection, the first press goes to its end, as in QLineEdit.
-        return edit([&] {
-            editor_.moveCursor(editor_.hasSelection() ? editor_.selectionEnd()
-                                                      : editor_.nextCharacter(cursor),
-                               false);
-        });
-    case Command::PreviousCharacter:
-        return edit([&] {
-            editor_.moveCursor(editor_.hasSelection() ? editor_.selectionStart()
-                                                      : editor_.previousCharacter(cursor),
-                               false);
-        });
-    case Command::NextWord:
-        return edit([&] { editor_.moveCursor(editor_.nextWord(cursor), false); });
-    case Command::PreviousWord:
-        return edit([&] { editor_.moveCursor(editor_.previousWord(cursor), false); });
-    case Command::Start:
-        return edit([&] { editor_.moveCursor(0, false); });
-    case Command::End:
-        return edit([&] { editor_.moveCursor(static_cast<int>(editor_.text().size()), false); });
-    case Command::SelectNextCharacter:
-        return edit([&] { editor_.moveCursor(editor_.nextCharacter(cursor), true); });
-    case Command::SelectPreviousCharacter:
-        return edit([&] { editor_.moveCursor(editor_.previousCharacter(cursor), true); });
-    case Command::SelectNextWord:
-        return edit([&] { editor_.moveCursor(editor_.nextWord(cursor), true); });
-    case Command::SelectPreviousWord:
-        return edit([&] { editor_.moveCursor(editor_.previousWord(cursor), true); });
-    case Command::SelectToStart:
-        return edit([&] { editor_.moveCursor(0, true); });
-    case Command::SelectToEnd:
-        return edit([&] { editor_.moveCursor(static_cast<int>(editor_.text().size()), true); });
+    case Command::PasteSelection:
+        return pasteFrom(QClipboard::Selection);
+    case Command::DeleteToEnd:
+    case Command::DeleteLine:
+        // Onto the clipboard, as a terminal's line editing does.
+        if (editable) {
+            edit([&] {
+                editor_.select(command == Command::DeleteLine ? 0 : editor_.cursor(),
+                               static_cast<int>(editor_.text().size()));
+                copy();
+                editor_.removeSelection();
+            });
+        }
+        return;
     case Command::DeleteBackward:
         if (editable) {
             edit([&] { editor_.deleteBackward(); });
@@ -705,36 +692,92 @@ void TextBox::run(Command command, const QKeyEvent *event)
             edit([&] { editor_.insert(event->text()); });
         }
         return;
+    default:
+        return;
     }
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
     const Command command = commandFor(event);
-    if (command == Command::None) {
-        // Return, Escape, Up, Down and the rest belong to the window.
+    // Return, Escape, Up, Down and the rest belong to the window, and so does what is typed
+    // into a read-only box.
+    if (command == Command::None || (command == Command::Type && readOnly_)) {
         event->ignore();
         return;
     }
     run(command, event);
     event->accept();
+    // What is selected after a key becomes the primary selection, as after the mouse's release.
+    copyTo(QClipboard::Selection);
 }
 
 bool TextBox::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        // The box's own keys win over the window's shortcuts; a letter with Alt still opens a
-        // menu, and function keys still reach their commands.
-        auto *const key = static_cast<QKeyEvent *>(event);
-        const Command command = commandFor(key);
-        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
-        if (command != Command::None && (command != Command::Type || plain)) {
-            event->accept();
-            return true;
-        }
+    if (event->type() == QEvent::ShortcutOverride &&
+        keepsFromShortcuts(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
     }
     return QWidget::event(event);
+}
+
+bool TextBox::keepsFromShortcuts(const QKeyEvent &key) const
+{
+    // The keys the box keeps from the window's shortcuts, as the line edit keeps them: moving
+    // and selecting always, editing unless read-only.
+    static constexpr QKeySequence::StandardKey Moves[] = {
+        QKeySequence::Copy,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument,
+        QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectStartOfDocument,
+        QKeySequence::SelectAll,
+        QKeySequence::SelectEndOfDocument,
+    };
+    static constexpr QKeySequence::StandardKey Edits[] = {
+        QKeySequence::Paste,
+        QKeySequence::Cut,
+        QKeySequence::Redo,
+        QKeySequence::Undo,
+        QKeySequence::DeleteCompleteLine,
+    };
+    const auto matches = [&key](QKeySequence::StandardKey each) { return key.matches(each); };
+    if (std::any_of(std::begin(Moves), std::end(Moves), matches)) {
+        return true;
+    }
+    if (std::any_of(std::begin(Edits), std::end(Edits), matches)) {
+        return !readOnly_;
+    }
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier &&
+        modifiers != Qt::KeypadModifier) {
+        return false;
+    }
+    switch (key.key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return !readOnly_;
+    default:
+        // What is typed.
+        return key.key() < Qt::Key_Escape && !readOnly_;
+    }
 }
 
 // Input methods ------------------------------------------------------------------------------
@@ -790,32 +833,49 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
         return;
     }
     const int start = surroundingStart(editor_.cursor());
+    const QString commit = event->commitString();
+    const int replacementStart = event->replacementStart();
+    const int replacementLength = event->replacementLength();
+    // Text coming in, composed or committed, takes the selection's place at once.
+    const bool textComing =
+        !commit.isEmpty() || event->preeditString() != preedit_ || replacementLength > 0;
     edit([&] {
-        if (event->replacementLength() > 0 || event->replacementStart() != 0) {
-            const int from = editor_.cursor() + event->replacementStart();
-            editor_.select(from, from + event->replacementLength());
+        if (textComing) {
+            editor_.removeSelection();
         }
-        if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-            editor_.insert(event->commitString());
+        int cursor = editor_.cursor();
+        if (replacementStart <= 0) {
+            cursor +=
+                static_cast<int>(commit.size()) - std::min(-replacementStart, replacementLength);
         }
-        preedit_ = event->preeditString();
-        preeditCursor_ = static_cast<int>(preedit_.size());
-        preeditFormats_.clear();
+        // The commit joins the typing around it, as one step of undo.
+        const int from = std::max(0, editor_.cursor() + replacementStart);
+        editor_.select(from, from + replacementLength);
+        editor_.insert(commit);
+        editor_.select(cursor, cursor);
         for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
-            if (attribute.type == QInputMethodEvent::Cursor) {
-                preeditCursor_ = attribute.start;
-            } else if (attribute.type == QInputMethodEvent::TextFormat) {
-                const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
-                if (format.isValid()) {
-                    preeditFormats_.append({attribute.start, attribute.length, format});
-                }
-            } else if (attribute.type == QInputMethodEvent::Selection) {
+            if (attribute.type == QInputMethodEvent::Selection) {
                 editor_.select(start + attribute.start, start + attribute.start + attribute.length);
             }
         }
     });
-    invalidateLayout();
+    preedit_ = event->preeditString();
+    preeditCursor_ = static_cast<int>(preedit_.size());
+    QList<QTextLayout::FormatRange> formats;
+    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = attribute.start;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+            if (format.isValid()) {
+                formats.append({attribute.start, attribute.length, format});
+            }
+        }
+    }
+    shown_.setPreedit(preedit_, formats);
+    scrollToCursor();
     update();
+    updateMicroFocus();
 }
 
 // Mouse --------------------------------------------------------------------------------------
@@ -823,28 +883,19 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
 void TextBox::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) {
-        const bool tripleClick =
-            sinceDoubleClick_.isValid() &&
-            sinceDoubleClick_.elapsed() <
-                QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
-            (point - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance();
-        sinceDoubleClick_.invalidate();
-        if (tripleClick) {
-            selectAll();
-            copyToSelection();
-        } else {
-            const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-            edit([&] { editor_.moveCursor(positionAt(point), extend); });
-            selectingWithMouse_ = true;
-        }
-    } else if (event->button() == Qt::MiddleButton && !readOnly_ &&
-               QGuiApplication::clipboard()->supportsSelection()) {
-        const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
-        edit([&] {
-            editor_.moveCursor(positionAt(point), false);
-            editor_.insert(pasted);
-        });
+    if (event->button() == Qt::RightButton) {
+        return;
+    }
+    // Any click near a double click, while a double click's time lasts, selects all.
+    if (tripleClickTimer_.isActive() &&
+        (point - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        return;
+    }
+    if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) {
+        // The middle button places the cursor too: its paste comes on release, there.
+        const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+        edit([&] { editor_.moveCursor(positionAt(point), extend); });
     } else {
         event->ignore();
     }
@@ -852,16 +903,24 @@ void TextBox::mousePressEvent(QMouseEvent *event)
 
 void TextBox::mouseMoveEvent(QMouseEvent *event)
 {
-    if (selectingWithMouse_ && event->buttons().testFlag(Qt::LeftButton)) {
+    if (event->buttons().testFlag(Qt::LeftButton)) {
         edit([&] { editor_.moveCursor(positionAt(event->position().toPoint()), true); });
     }
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && selectingWithMouse_) {
-        selectingWithMouse_ = false;
-        copyToSelection();
+    if (!QGuiApplication::clipboard()->supportsSelection()) {
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        copyTo(QClipboard::Selection);
+    } else if (event->button() == Qt::MiddleButton && !readOnly_) {
+        const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        edit([&] {
+            editor_.moveCursor(editor_.cursor(), false);
+            editor_.paste(pasted);
+        });
     }
 }
 
@@ -871,10 +930,11 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     const auto [start, end] = editor_.wordAt(positionAt(event->position().toPoint()));
-    edit([&] { editor_.select(start, end); });
-    copyToSelection();
-    selectingWithMouse_ = false;
-    sinceDoubleClick_.start();
+    edit([&] {
+        editor_.moveCursor(start, false);
+        editor_.moveCursor(end, true);
+    });
+    tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
     doubleClickPoint_ = event->position().toPoint();
 }
 
@@ -951,7 +1011,7 @@ void TextBox::changeEvent(QEvent *event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
-        invalidateLayout();
+        shown_.invalidate();
         scrollToCursor();
         update();
         break;
@@ -968,7 +1028,6 @@ void TextBox::changeEvent(QEvent *event)
 
 void TextBox::resizeEvent(QResizeEvent *event)
 {
-    invalidateLayout();
     scrollToCursor();
     QWidget::resizeEvent(event);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "line_editor.h"
+#include "shown_text.h"
 
 #include <QBasicTimer>
-#include <QElapsedTimer>
+#include <QClipboard>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -49,8 +50,6 @@ class TextBox final : public QWidget
     void cut();
     void copy() const;
     void paste();
-    // Replaces part of the text as one edit that can be undone; a read-only box refuses.
-    void replaceText(int start, int end, const QString &text);
 
     // The part of the text the box has laid out, as a start and an end position: what it shows
     // and a little beyond its right edge, never more than a few thousand characters.
@@ -86,42 +85,43 @@ class TextBox final : public QWidget
   private:
     enum class Command;
     Command commandFor(const QKeyEvent *event) const;
+    // Where a cursor move goes from the cursor.
+    int destination(Command command) const;
+    // Whether the platform's keys are Windows' (the offscreen platform's are), which treat a
+    // selection differently from every Linux desktop's.
+    static bool hasWindowsKeys();
     void run(Command command, const QKeyEvent *event);
+    bool keepsFromShortcuts(const QKeyEvent &key) const;
+    // The direction of the text's paragraph: that of its first letter with a direction, as Qt
+    // decides it; an empty box takes the keyboard's.
+    Qt::LayoutDirection textDirection() const;
 
     // Runs an editing step, then tells the screen, the input method and assistive technologies
     // what it changed.
     template <typename Step> void edit(Step step);
-    void copyToSelection() const;
+    void copyTo(QClipboard::Mode mode) const;
+    void pasteFrom(QClipboard::Mode mode);
 
     void initStyleOption(QStyleOptionFrame *option) const;
-    // The text from position on, laid out as far as the box shows it.
-    void layOut() const;
-    void invalidateLayout();
-    // The first position to show so that the text up to end fills the box's width.
-    int firstShownEndingAt(int end, int width) const;
+    // Scrolls the shown text so that the cursor is on screen, in the box's current face,
+    // direction and width.
     void scrollToCursor();
-    // The left edge of the laid-out text in the box's coordinates.
-    qreal textLeft() const;
+    // Where the laid-out text's line starts in the box's coordinates.
+    QPointF textOrigin() const;
     int cursorWidth() const;
     void setCursorShown(bool shown);
     // Shows the cursor and blinks it afresh from now, as after every edit or move.
     void startBlinking();
 
     LineEditor editor_;
+    ShownText shown_{editor_};
     bool readOnly_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
-    // The first character on screen; the laid-out text runs from it to layoutEnd_.
-    int first_ = 0;
-    mutable QTextLayout layout_;
-    mutable int layoutEnd_ = 0;
-    mutable bool layoutValid_ = false;
     QString preedit_;
-    QList<QTextLayout::FormatRange> preeditFormats_;
     int preeditCursor_ = 0;
     QBasicTimer blinkTimer_;
     bool cursorShown_ = false;
-    bool selectingWithMouse_ = false;
-    QElapsedTimer sinceDoubleClick_;
+    QBasicTimer tripleClickTimer_;
     QPoint doubleClickPoint_;
 };
 

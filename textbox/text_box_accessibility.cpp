@@ -53,7 +53,7 @@ class AccessibleTextBox final : public QAccessibleWidget,
     void setText(QAccessible::Text kind, const QString &text) override
     {
         if (kind == QAccessible::Value) {
-            box()->replaceText(0, characterCount(), text);
+            box()->setText(text);
             return;
         }
         QAccessibleWidget::setText(kind, text);
@@ -127,14 +127,19 @@ class AccessibleTextBox final : public QAccessibleWidget,
 
     // Editable text ----------------------------------------------------------------------
 
-    void deleteText(int start, int end) override { box()->replaceText(start, end, {}); }
+    // As a line edit takes them: the text set anew, so not undone with the user's typing.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
     void insertText(int offset, const QString &text) override
     {
-        box()->replaceText(offset, offset, text);
+        replaceText(offset, offset, text);
+        box()->setCursorPosition(offset + static_cast<int>(text.size()));
     }
     void replaceText(int start, int end, const QString &text) override
     {
-        box()->replaceText(start, end, text);
+        const int size = characterCount();
+        start = std::clamp(start, 0, size);
+        end = std::clamp(end, start, size);
+        box()->setText(box()->text().replace(start, end - start, text));
     }
 
   private:

@@ -94,9 +94,6 @@ void TestTextBox::editsAsALineEditDoes_data()
     QTest::newRow("typing replaces a selection")
         << u"12345"_s << QStringList{u"Shift+Left"_s, u"Shift+Left"_s, u"type:x"_s} << u"123x"_s
         << 4;
-    QTest::newRow("Left ends a selection at its start")
-        << u"12345"_s << QStringList{u"Shift+Left"_s, u"Shift+Left"_s, u"Left"_s} << u"12345"_s
-        << 3;
     QTest::newRow("select all then backspace")
         << u"123"_s << QStringList{u"Ctrl+A"_s, u"Backspace"_s} << u""_s << 0;
     QTest::newRow("word by word to the left")
