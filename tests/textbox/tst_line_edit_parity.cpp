@@ -1,0 +1,444 @@
+// The text box against Qt's own line edit: a QLineEdit without its length limit and a TextBox of
+// the same font and size are given the same steps, from a table and from seeded random scripts,
+// and after each step they must agree on the text, the cursor, the selection, what can be undone
+// and redone, the clipboard and the primary selection, and what assistive technologies are told.
+//
+// Where they differ on purpose:
+// - The line edit refuses text beyond its maximum length; the box has none. The line edit here
+//   has its limit lifted, so no step reaches it.
+// - After redoing the removal of a one-character selection that had the cursor at its start,
+//   the line edit keeps a phantom selection from -1 to 1 (so marked in its history), which the
+//   next typing removes along with the character before the cursor, and which it copies to the
+//   primary selection. The box has none; the comparison clears the line edit's.
+// - The line edit takes an input method's text into a read-only box; the box does not. No input
+//   method sends any, as both tell input methods they take no input then, so the random
+//   scripts send none.
+// - Accessibility: the box tells a replaced text (setText) as one update, as the line edit does,
+//   but the line edit also sends a value change for every edit; the box's text is its value,
+//   so the comparison leaves value changes out.
+#include "support/quiet_offscreen.h"
+#include "support/user_steps.h"
+#include "textbox/text_box.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStyleHints>
+#include <QtTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using brelvane::TextBox;
+using brelvane::testing::UserSteps;
+
+namespace {
+
+// What assistive technologies were told about a widget, in order.
+QList<QPair<QObject *, QString>> told;
+
+void recordAccessibility(QAccessibleEvent *event)
+{
+    QString what;
+    switch (event->type()) {
+    case QAccessible::TextCaretMoved:
+        what =
+            u"caret %1"_s.arg(static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
+        break;
+    case QAccessible::TextSelectionChanged: {
+        const auto *const selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        what = u"selection %1-%2"_s.arg(selection->selectionStart()).arg(selection->selectionEnd());
+        break;
+    }
+    case QAccessible::TextInserted: {
+        const auto *const inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+        what =
+            u"inserted '%1' at %2"_s.arg(inserted->textInserted()).arg(inserted->changePosition());
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *const removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        what = u"removed '%1' at %2"_s.arg(removed->textRemoved()).arg(removed->changePosition());
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *const updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        what = u"'%1' became '%2'"_s.arg(updated->textRemoved(), updated->textInserted());
+        break;
+    }
+    default:
+        return;
+    }
+    told.append({event->object(), what});
+}
+
+// Everything a user or an assistive technology can tell about a line of text.
+struct Snapshot
+{
+    QString text;
+    int cursor = 0;
+    int selectionStart = -1;
+    QString selected;
+    bool undo = false;
+    bool redo = false;
+    QString clipboard;
+    QString primary;
+    QStringList heard;
+    QString key;
+
+    bool operator==(const Snapshot &) const = default;
+
+    QString describe() const
+    {
+        return u"text '%1' cursor %2 selection %3 '%4' undo %5 redo %6 clipboard '%7' primary '%8' "
+               u"heard [%9] key: %10"_s.arg(text)
+                   .arg(cursor)
+                   .arg(selectionStart)
+                   .arg(selected)
+                   .arg(undo)
+                   .arg(redo)
+                   .arg(clipboard, primary, heard.join(u"; "_s), key);
+    }
+};
+
+template <typename Box> Snapshot snapshotOf(const Box &box)
+{
+    Snapshot snapshot;
+    snapshot.text = box.text();
+    snapshot.cursor = box.cursorPosition();
+    const bool selected = box.hasSelectedText() && box.selectionStart() >= 0;
+    snapshot.selectionStart = selected ? box.selectionStart() : -1;
+    snapshot.selected = selected ? box.selectedText() : QString();
+    snapshot.undo = box.isUndoAvailable();
+    snapshot.redo = box.isRedoAvailable();
+    QClipboard *const clipboard = QGuiApplication::clipboard();
+    snapshot.clipboard = clipboard->text(QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) {
+        snapshot.primary = clipboard->text(QClipboard::Selection);
+    }
+    for (const auto &[object, what] : std::as_const(told)) {
+        if (object == &box) {
+            snapshot.heard << what;
+        }
+    }
+    return snapshot;
+}
+
+} // namespace
+
+class TestLineEditParity : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void behavesAsTheLineEdit_data();
+    void behavesAsTheLineEdit();
+    void randomScriptsBehaveAlike_data();
+    void randomScriptsBehaveAlike();
+
+  private:
+    // Gives both boxes a text, their histories and the clipboards cleared.
+    void start(const QString &text, bool readOnly = false);
+    // Performs a step on both, each from the same clipboards, and compares what follows.
+    void performOnBoth(const QString &step, int index);
+
+    std::unique_ptr<QWidget> referenceWindow;
+    std::unique_ptr<QWidget> boxWindow;
+    QLineEdit *reference = nullptr;
+    TextBox *box = nullptr;
+};
+
+void TestLineEditParity::initTestCase()
+{
+    brelvane::testing::quietOffscreenWarnings();
+    QAccessible::installUpdateHandler(recordAccessibility);
+    QAccessible::setActive(true);
+}
+
+void TestLineEditParity::init()
+{
+    // Each in a window of its own, both with the focus, as a user sees one box at a time.
+    referenceWindow = std::make_unique<QWidget>();
+    boxWindow = std::make_unique<QWidget>();
+    reference = new QLineEdit(referenceWindow.get());
+    reference->setMaxLength(std::numeric_limits<int>::max());
+    box = new TextBox(boxWindow.get());
+    for (QWidget *const widget : {static_cast<QWidget *>(reference), static_cast<QWidget *>(box)}) {
+        widget->setGeometry(10, 10, 160, 26);
+        widget->window()->resize(200, 50);
+        widget->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget->window()));
+        widget->setFocus();
+    }
+}
+
+void TestLineEditParity::cleanup()
+{
+    referenceWindow.reset();
+    boxWindow.reset();
+    told.clear();
+}
+
+void TestLineEditParity::start(const QString &text, bool readOnly)
+{
+    reference->setText(text);
+    box->setText(text);
+    reference->setReadOnly(readOnly);
+    box->setReadOnly(readOnly);
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    told.clear();
+}
+
+void TestLineEditParity::performOnBoth(const QString &step, int index)
+{
+    QClipboard *const clipboard = QGuiApplication::clipboard();
+    const QString clipboardBefore = clipboard->text(QClipboard::Clipboard);
+    const QString primaryBefore = clipboard->text(QClipboard::Selection);
+    const auto restoreClipboards = [&] {
+        clipboard->setText(clipboardBefore, QClipboard::Clipboard);
+        if (clipboard->supportsSelection()) {
+            clipboard->setText(primaryBefore, QClipboard::Selection);
+        }
+    };
+
+    const Snapshot before = snapshotOf(*reference);
+    told.clear();
+    const QString referenceKey = UserSteps(reference, [this](QPoint point) {
+                                     return reference->cursorPositionAt(point);
+                                 }).perform(step);
+    // The line edit's phantom selection (see above) is cleared, so that it eats no text later,
+    // and what it put in the primary selection taken back.
+    if (reference->hasSelectedText() && reference->selectionStart() < 0) {
+        reference->deselect();
+        if (clipboard->supportsSelection()) {
+            clipboard->setText(primaryBefore, QClipboard::Selection);
+        }
+    }
+    Snapshot expected = snapshotOf(*reference);
+    expected.key = referenceKey;
+
+    restoreClipboards();
+    told.clear();
+    const QString boxKey =
+        UserSteps(box, [this](QPoint point) { return box->positionAt(point); }).perform(step);
+    Snapshot actual = snapshotOf(*box);
+    actual.key = boxKey;
+
+    // BRELVANE_PARITY_TRACE=1 prints every step, to follow a script up to where it parts.
+    if (qEnvironmentVariableIsSet("BRELVANE_PARITY_TRACE")) {
+        qInfo("%d %s\n   line edit: %s\n    text box: %s", index, qPrintable(step),
+              qPrintable(expected.describe()), qPrintable(actual.describe()));
+    }
+    if (!(actual == expected)) {
+        QFAIL(qPrintable(
+            u"step %1 (%2)\n      before: %3\n   line edit: %4\n    text box: %5"_s.arg(index).arg(
+                step, before.describe(), expected.describe(), actual.describe())));
+    }
+}
+
+void TestLineEditParity::behavesAsTheLineEdit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("script");
+
+    // Undo steps.
+    QTest::newRow("a run of backspaces is undone at once")
+        << u"12345"_s << QStringList{u"Backspace"_s, u"Backspace"_s, u"Backspace"_s, u"Ctrl+Z"_s};
+    QTest::newRow("a run of deletes is undone at once")
+        << u"12345"_s << QStringList{u"Home"_s, u"Del"_s, u"Del"_s, u"Ctrl+Z"_s};
+    QTest::newRow("typing over a selection is undone with what it replaced")
+        << u"12345"_s << QStringList{u"Shift+Left"_s, u"Shift+Left"_s, u"type:ab"_s, u"Ctrl+Z"_s};
+    QTest::newRow("typing with an emoji is one step")
+        << u""_s << QStringList{u"type:a\U0001F600b"_s, u"Ctrl+Z"_s};
+    QTest::newRow("an input method's commit joins the typing around it")
+        << u""_s << QStringList{u"type:a"_s, u"commit:\u00E9"_s, u"type:b"_s, u"Ctrl+Z"_s};
+    QTest::newRow("a cursor key that does not move keeps the run")
+        << u""_s << QStringList{u"type:ab"_s, u"Right"_s, u"type:c"_s, u"Ctrl+Z"_s};
+    QTest::newRow("a move splits the run")
+        << u""_s << QStringList{u"type:ab"_s, u"Left"_s, u"type:c"_s, u"Ctrl+Z"_s};
+    QTest::newRow("backspaces after typing")
+        << u""_s
+        << QStringList{u"type:abc"_s, u"Backspace"_s, u"Backspace"_s, u"Ctrl+Z"_s, u"Ctrl+Z"_s};
+    QTest::newRow("a selection let go ends the run")
+        << u"12 34"_s << QStringList{u"Ctrl+Backspace"_s, u"Ctrl+A"_s, u"End"_s,
+                                     u"type:a"_s,         u"Ctrl+Z"_s, u"Ctrl+Z"_s};
+    QTest::newRow("undo, redo and typing on")
+        << u""_s
+        << QStringList{u"type:ab"_s, u"Ctrl+Z"_s, u"Ctrl+Shift+Z"_s, u"type:c"_s, u"Ctrl+Z"_s};
+    QTest::newRow("paste is a step of its own")
+        << u"1"_s << QStringList{u"clipboard:23"_s, u"type:x"_s, u"Ctrl+V"_s,
+                                 u"type:y"_s,       u"Ctrl+Z"_s, u"Ctrl+Z"_s};
+    QTest::newRow("redo after undo")
+        << u""_s << QStringList{u"type:ab"_s, u"Backspace"_s,    u"Ctrl+Z"_s,
+                                u"Ctrl+Z"_s,  u"Ctrl+Shift+Z"_s, u"Ctrl+Y"_s};
+
+    // Words.
+    QTest::newRow("word moves stop at a decimal point")
+        << u"12 34.5"_s
+        << QStringList{u"Ctrl+Left"_s, u"Ctrl+Left"_s, u"Ctrl+Left"_s, u"Ctrl+Right"_s,
+                       u"Ctrl+Right"_s};
+    QTest::newRow("word moves stop at a hyphen")
+        << u"four-five six"_s
+        << QStringList{u"Home"_s, u"Ctrl+Right"_s, u"Ctrl+Right"_s, u"Ctrl+Right"_s,
+                       u"Ctrl+Left"_s};
+    QTest::newRow("a word deleted backwards stops at punctuation")
+        << u"12 34.5"_s << QStringList{u"Ctrl+Backspace"_s, u"Ctrl+Backspace"_s};
+    QTest::newRow("a word deleted forwards stops at punctuation")
+        << u"four-five"_s << QStringList{u"Home"_s, u"Ctrl+Del"_s, u"Ctrl+Del"_s};
+    QTest::newRow("word moves over blanks and commas")
+        << u" 1, 22,  333 "_s
+        << QStringList{u"Home"_s, u"Ctrl+Right"_s, u"Ctrl+Right"_s, u"Ctrl+Right"_s,
+                       u"Ctrl+Shift+Left"_s};
+    QTest::newRow("a double click selects the digits after a point")
+        << u"34.5"_s << QStringList{u"double-click:3"_s};
+    QTest::newRow("a double click on a blank selects the word before")
+        << u"12 34"_s << QStringList{u"double-click:2"_s};
+    QTest::newRow("a double click on letters and an emoji")
+        << u"ab\U0001F600cd ef"_s << QStringList{u"double-click:1"_s};
+
+    // Selections and the clipboards.
+    QTest::newRow("Left and Right with a selection")
+        << u"12345"_s
+        << QStringList{u"Shift+Left"_s, u"Shift+Left"_s, u"Left"_s, u"Shift+Right"_s, u"Right"_s};
+    QTest::newRow("selecting with keys")
+        << u"12 34 56"_s
+        << QStringList{u"Shift+Left"_s, u"Ctrl+Shift+Left"_s, u"Shift+Home"_s, u"Ctrl+A"_s,
+                       u"Shift+End"_s};
+    QTest::newRow("cut, copy and paste")
+        << u"12 34"_s << QStringList{u"Shift+Home"_s, u"Ctrl+C"_s, u"End"_s,      u"Ctrl+V"_s,
+                                     u"Shift+Left"_s, u"Ctrl+X"_s, u"Shift+Ins"_s};
+    QTest::newRow("pasting nothing over nothing")
+        << u"12"_s << QStringList{u"Ctrl+V"_s, u"Ctrl+Z"_s};
+    QTest::newRow("the mouse") << u"12 34 56"_s
+                               << QStringList{u"click:1"_s, u"shift-click:5"_s, u"drag:7-3"_s,
+                                              u"click:8"_s};
+    QTest::newRow("the middle button pastes the primary selection")
+        << u"12"_s << QStringList{u"selection:x"_s, u"middle-click:1"_s};
+    QTest::newRow("a click after a double click selects all")
+        << u"12 34"_s << QStringList{u"double-click:1"_s, u"click:1"_s, u"click:1"_s};
+    QTest::newRow("the middle button with nothing to paste")
+        << u"12"_s << QStringList{u"middle-click:1"_s, u"type:x"_s, u"Ctrl+Z"_s};
+
+    // The keys of X11 and the modifiers of Backspace.
+    QTest::newRow("Ctrl+K deletes to the end onto the clipboard")
+        << u"12 34"_s << QStringList{u"Home"_s, u"Right"_s, u"Ctrl+K"_s, u"Ctrl+Z"_s};
+    QTest::newRow("Ctrl+U deletes the line onto the clipboard")
+        << u"12 34"_s << QStringList{u"Left"_s, u"Ctrl+U"_s, u"Ctrl+Z"_s};
+    QTest::newRow("Ctrl+Shift+Insert pastes the primary selection")
+        << u"12"_s << QStringList{u"clipboard:c"_s, u"selection:p"_s, u"Ctrl+Shift+Ins"_s};
+    QTest::newRow("Backspace with modifiers")
+        << u"12 34 56"_s
+        << QStringList{u"Ctrl+Shift+Backspace"_s, u"Meta+Backspace"_s, u"Alt+Backspace"_s,
+                       u"Shift+Backspace"_s};
+    QTest::newRow("Control with Up, Down, Home and End")
+        << u"12 34"_s
+        << QStringList{u"Ctrl+Up"_s, u"Ctrl+Home"_s, u"Ctrl+Down"_s, u"Ctrl+End"_s,
+                       u"Ctrl+Shift+Home"_s};
+    QTest::newRow("keys the window has")
+        << u"12"_s
+        << QStringList{u"Shift+Home"_s, u"Return"_s, u"Esc"_s,    u"Tab"_s,    u"Up"_s,
+                       u"F1"_s,         u"Alt+F"_s,  u"Ctrl+Q"_s, u"Ctrl+D"_s, u"Ctrl+Backspace"_s,
+                       u"Ctrl+Del"_s};
+
+    // Input methods.
+    QTest::newRow("a composition and its commit")
+        << u"12"_s << QStringList{u"preedit:a"_s, u"preedit:ab"_s, u"commit:ab"_s};
+    QTest::newRow("a composition over a selection")
+        << u"12"_s << QStringList{u"Shift+Left"_s, u"preedit:a"_s, u"commit:a"_s};
+
+    // A read-only box.
+    QTest::newRow("keys in a read-only box")
+        << u"12 34"_s
+        << QStringList{u"type:x"_s, u"Backspace"_s, u"Del"_s,    u"Ctrl+Z"_s,     u"Ctrl+Y"_s,
+                       u"Ctrl+V"_s, u"Shift+Ins"_s, u"Ctrl+K"_s, u"Shift+Home"_s, u"Ctrl+X"_s,
+                       u"Ctrl+C"_s, u"Ctrl+A"_s,    u"Left"_s,   u"Ctrl+Right"_s};
+    QTest::newRow("the mouse in a read-only box")
+        << u"12 34"_s
+        << QStringList{u"selection:x"_s, u"middle-click:1"_s, u"drag:0-2"_s, u"double-click:4"_s};
+}
+
+void TestLineEditParity::behavesAsTheLineEdit()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, script);
+    start(text, QByteArray(QTest::currentDataTag()).contains("read-only"));
+    for (int i = 0; i < script.size(); ++i) {
+        performOnBoth(script.at(i), i);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+}
+
+void TestLineEditParity::randomScriptsBehaveAlike_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("readOnly");
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        QTest::addRow("seed %u", seed) << seed << false;
+    }
+    for (quint32 seed = 41; seed <= 50; ++seed) {
+        QTest::addRow("seed %u, read-only", seed) << seed << true;
+    }
+}
+
+void TestLineEditParity::randomScriptsBehaveAlike()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, readOnly);
+    static const QStringList Keys{
+        u"type:1"_s,    u"type:a"_s,       u"type: "_s,          u"type:."_s,
+        u"type:-"_s,    u"type:,"_s,       u"type:\u00E9"_s,     u"type:\U0001F600"_s,
+        u"Left"_s,      u"Right"_s,        u"Shift+Left"_s,      u"Shift+Right"_s,
+        u"Ctrl+Left"_s, u"Ctrl+Right"_s,   u"Ctrl+Shift+Left"_s, u"Ctrl+Shift+Right"_s,
+        u"Home"_s,      u"End"_s,          u"Shift+Home"_s,      u"Shift+End"_s,
+        u"Backspace"_s, u"Del"_s,          u"Ctrl+Backspace"_s,  u"Ctrl+Del"_s,
+        u"Ctrl+Z"_s,    u"Ctrl+Shift+Z"_s, u"Ctrl+Y"_s,          u"Ctrl+A"_s,
+        u"Ctrl+C"_s,    u"Ctrl+X"_s,       u"Ctrl+V"_s,          u"commit:xy"_s,
+        u"Ctrl+K"_s,    u"Ctrl+U"_s,       u"Shift+Ins"_s,       u"Ctrl+Shift+Ins"_s,
+    };
+    static const QStringList MouseSteps{u"click:%1"_s, u"shift-click:%1"_s, u"double-click:%1"_s,
+                                        u"drag:%1-%2"_s, u"middle-click:%1"_s};
+    // A click after a double click selects all only while the double click's time lasts;
+    // here that time ends at the next step, as the two boxes place the clicks a pixel apart.
+    QStyleHints *const hints = QGuiApplication::styleHints();
+    const int doubleClickInterval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(0);
+    const auto restoreInterval =
+        qScopeGuard([&] { hints->setMouseDoubleClickInterval(doubleClickInterval); });
+    QRandomGenerator random(seed);
+    start(u"12 34.5, six-seven"_s, readOnly);
+    QStringList script;
+    for (int i = 0; i < 60; ++i) {
+        // One step in six is the mouse's, at places in the text as it stands, while the text
+        // is short enough to show whole: how far a longer text is scrolled differs.
+        const int size = static_cast<int>(reference->text().size());
+        if (size <= 12 && random.bounded(6) == 0) {
+            script << MouseSteps.at(random.bounded(MouseSteps.size()))
+                          .arg(random.bounded(size + 1))
+                          .arg(random.bounded(size + 1));
+        } else {
+            script << Keys.at(random.bounded(Keys.size()));
+        }
+        // No input method writes into a read-only box: it is told the box takes no input.
+        if (readOnly && script.last().startsWith(u"commit:"_s)) {
+            script.last() = u"Ctrl+A"_s;
+        }
+        performOnBoth(script.last(), i);
+        QCoreApplication::processEvents();
+        if (QTest::currentTestFailed()) {
+            qWarning("script so far: %s", qPrintable(script.join(u", "_s)));
+            return;
+        }
+    }
+}
+
+QTEST_MAIN(TestLineEditParity)
+#include "tst_line_edit_parity.moc"
