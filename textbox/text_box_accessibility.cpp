@@ -1,5 +1,6 @@
 #include "text_box_accessibility.h"
 
+#include "line_editor.h"
 #include "text_box.h"
 
 #include <QAccessibleWidget>
@@ -8,10 +9,6 @@
 
 namespace brelvane {
 namespace {
-
-// How much text around an offset is searched for a word or sentence: a screen reader asking
-// for the word at the cursor of a megabyte box gets it without the whole text being copied.
-constexpr int BoundaryWindow = 1024;
 
 class AccessibleTextBox final : public QAccessibleWidget,
                                 public QAccessibleTextInterface,
@@ -145,15 +142,23 @@ class AccessibleTextBox final : public QAccessibleWidget,
   private:
     TextBox *box() const { return static_cast<TextBox *>(widget()); }
 
-    // The character, word or sentence at, before (-1) or after (1) an offset, found in the text
-    // near it; a line or paragraph is the whole of the one-line text.
+    // The character, word or sentence at, before (-1) or after (1) an offset, as Qt's own
+    // text interface finds it, but in the text near the offset only, and without looping for
+    // ever where Qt 6.4's does (the word at the end, or at the blanks that start a text). An
+    // offset of -2 stands for the cursor, -1 for the end; a line, a paragraph or no unit is the
+    // whole of the one-line text.
     QString around(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end,
                    int direction) const
     {
         const QString text = box()->text();
         const int size = static_cast<int>(text.size());
+        if (offset == -2) {
+            offset = box()->cursorPosition();
+        } else if (offset == -1) {
+            offset = size;
+        }
         *start = *end = -1;
-        if (offset < 0 || offset > size) {
+        if (text.isEmpty() || offset < 0 || offset > size) {
             return {};
         }
         QTextBoundaryFinder::BoundaryType type = QTextBoundaryFinder::Grapheme;
@@ -168,6 +173,7 @@ class AccessibleTextBox final : public QAccessibleWidget,
             type = QTextBoundaryFinder::Sentence;
             break;
         default:
+            // The one line: no line before or after it.
             if (direction != 0) {
                 return {};
             }
@@ -175,39 +181,65 @@ class AccessibleTextBox final : public QAccessibleWidget,
             *end = size;
             return text;
         }
-        const int windowStart = std::max(0, offset - BoundaryWindow);
-        const int windowEnd = std::min(size, offset + BoundaryWindow);
-        QTextBoundaryFinder finder(type, text.constData() + windowStart, windowEnd - windowStart);
-        finder.setPosition(std::min(offset, windowEnd) - windowStart);
-        // The unit that holds the offset: from the boundary at or before it to the next one.
-        int unitStart = finder.isAtBoundary() ? static_cast<int>(finder.position())
-                                              : static_cast<int>(finder.toPreviousBoundary());
-        if (offset == windowEnd && unitStart > 0) {
-            finder.setPosition(unitStart);
-            unitStart = static_cast<int>(finder.toPreviousBoundary());
-        }
-        finder.setPosition(unitStart);
-        int unitEnd = static_cast<int>(finder.toNextBoundary());
-        if (direction < 0) {
-            if (unitStart <= 0) {
-                return {};
-            }
-            unitEnd = unitStart;
-            finder.setPosition(unitStart);
-            unitStart = static_cast<int>(finder.toPreviousBoundary());
-        } else if (direction > 0) {
-            if (unitEnd < 0 || unitEnd >= windowEnd - windowStart) {
-                return {};
-            }
-            unitStart = unitEnd;
-            finder.setPosition(unitEnd);
-            unitEnd = static_cast<int>(finder.toNextBoundary());
-        }
-        if (unitStart < 0 || unitEnd < 0) {
+        if ((direction < 0 && offset == 0) || (direction >= 0 && offset == size)) {
             return {};
         }
-        *start = windowStart + unitStart;
-        *end = windowStart + unitEnd;
+        const int windowStart = std::max(0, offset - LineEditor::BoundaryWindow);
+        const int windowEnd = std::min(size, offset + LineEditor::BoundaryWindow);
+        const int length = windowEnd - windowStart;
+        QTextBoundaryFinder finder(type, text.constData() + windowStart, length);
+        finder.setPosition(offset - windowStart);
+        const auto atEdgeOfItem = [&finder] {
+            return (finder.boundaryReasons() &
+                    (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)) != 0;
+        };
+        // Back to the edge of an item, or to the start; forward to one, or to the end.
+        const auto back = [&] {
+            while (finder.toPreviousBoundary() > 0 && !atEdgeOfItem()) {
+            }
+        };
+        const auto forward = [&] {
+            for (qsizetype next = finder.toNextBoundary(); next >= 0 && next < length;
+                 next = finder.toNextBoundary()) {
+                if (atEdgeOfItem()) {
+                    return;
+                }
+            }
+            finder.setPosition(length);
+        };
+        // A position past the window's start stands for the window's start, but the text's own
+        // start, like Qt's, for -1.
+        const auto inText = [&finder, windowStart] {
+            const qsizetype position = finder.position();
+            return position >= 0 ? windowStart + static_cast<int>(position)
+                                 : (windowStart > 0 ? windowStart : -1);
+        };
+        if (!atEdgeOfItem() && finder.position() > 0) {
+            back();
+        }
+        if (direction < 0) {
+            *end = inText();
+            back();
+            *start = inText();
+        } else if (direction > 0) {
+            forward();
+            *start = inText();
+            forward();
+            *end = inText();
+        } else {
+            *start = inText();
+            forward();
+            *end = inText();
+        }
+        // No unit there at all is told as Qt tells it: from -1 to -1, or to 0 when the offset
+        // lies in the first unit and there is none before it.
+        if (direction < 0 && *start < 0 && *end == 0) {
+            return {};
+        }
+        if (*end <= *start || *start < 0) {
+            *start = *end = -1;
+            return {};
+        }
         return text.mid(*start, *end - *start);
     }
 };

@@ -13,6 +13,10 @@
 // - The line edit takes an input method's text into a read-only box; the box does not. No input
 //   method sends any, as both tell input methods they take no input then, so the random
 //   scripts send none.
+// - Qt 6.4's text interface of the line edit loops for ever when asked the word or sentence at
+//   the end of its text, at a blank (the blanks that start "  7059052 to one"), or at the cursor
+//   given as -2; the box answers. The comparison asks the line edit for -2 at the cursor's
+//   offset and leaves the others out; the box's own test checks its answers there.
 // - Accessibility: the box tells a replaced text (setText) as one update, as the line edit does,
 //   but the line edit also sends a value change for every edit; the box's text is its value,
 //   so the comparison leaves value changes out.
@@ -141,6 +145,8 @@ class TestLineEditParity : public QObject
     void behavesAsTheLineEdit();
     void randomScriptsBehaveAlike_data();
     void randomScriptsBehaveAlike();
+    void screenReadersReadTheSame_data();
+    void screenReadersReadTheSame();
 
   private:
     // Gives both boxes a text, their histories and the clipboards cleared.
@@ -438,6 +444,86 @@ void TestLineEditParity::randomScriptsBehaveAlike()
             return;
         }
     }
+}
+
+void TestLineEditParity::screenReadersReadTheSame_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("odds") << u"  7059052 to one"_s << 16;
+    QTest::newRow("numbers and punctuation") << u"12 34.5, six-seven"_s << 5;
+    QTest::newRow("sentences") << u"Pick six. Then draw!  Again? "_s << 0;
+    QTest::newRow("accents and emoji") << u"e\u0301t\u00E9 \U0001F600 ok"_s << 3;
+}
+
+// Every question a screen reader asks of a text, at every offset (and -1 for the end, -2 for the
+// cursor), for every kind of unit, answered alike.
+void TestLineEditParity::screenReadersReadTheSame()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    start(text);
+    reference->setCursorPosition(cursor);
+    box->setCursorPosition(cursor);
+    QAccessibleTextInterface *const expected =
+        QAccessible::queryAccessibleInterface(reference)->textInterface();
+    QAccessibleTextInterface *const actual =
+        QAccessible::queryAccessibleInterface(box)->textInterface();
+    QVERIFY(expected != nullptr && actual != nullptr);
+    QCOMPARE(actual->characterCount(), expected->characterCount());
+    QCOMPARE(actual->cursorPosition(), expected->cursorPosition());
+    using Question = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType,
+                                                           int *, int *) const;
+    const std::pair<const char *, Question> questions[] = {
+        {"before", &QAccessibleTextInterface::textBeforeOffset},
+        {"at", &QAccessibleTextInterface::textAtOffset},
+        {"after", &QAccessibleTextInterface::textAfterOffset},
+    };
+    const std::pair<const char *, QAccessible::TextBoundaryType> units[] = {
+        {"character", QAccessible::CharBoundary},      {"word", QAccessible::WordBoundary},
+        {"sentence", QAccessible::SentenceBoundary},   {"line", QAccessible::LineBoundary},
+        {"paragraph", QAccessible::ParagraphBoundary}, {"all", QAccessible::NoBoundary},
+    };
+    QStringList differences;
+    for (int offset = -2; offset <= text.size() + 1; ++offset) {
+        for (const auto &[questionName, question] : questions) {
+            for (const auto &[unitName, unit] : units) {
+                int expectedStart = -9;
+                int expectedEnd = -9;
+                int actualStart = -9;
+                int actualEnd = -9;
+                // Where the line edit's interface never answers (see above), it is not asked.
+                const int asked = offset == -2 ? expected->cursorPosition() : offset;
+                const bool atEndOrBlank =
+                    asked == -1 || asked == text.size() ||
+                    (asked >= 0 && asked < text.size() && text.at(asked).isSpace());
+                const bool wordOrSentence =
+                    unit == QAccessible::WordBoundary || unit == QAccessible::SentenceBoundary;
+                if (question == &QAccessibleTextInterface::textAtOffset && wordOrSentence &&
+                    atEndOrBlank) {
+                    continue;
+                }
+                const QString expectedText =
+                    (expected->*question)(asked, unit, &expectedStart, &expectedEnd);
+                const QString actualText =
+                    (actual->*question)(offset, unit, &actualStart, &actualEnd);
+                if (expectedText != actualText || expectedStart != actualStart ||
+                    expectedEnd != actualEnd) {
+                    differences << u"%1 %2 %3: line edit '%4' %5-%6, text box '%7' %8-%9"_s
+                                       .arg(QLatin1String(unitName), QLatin1String(questionName))
+                                       .arg(offset)
+                                       .arg(expectedText)
+                                       .arg(expectedStart)
+                                       .arg(expectedEnd)
+                                       .arg(actualText)
+                                       .arg(actualStart)
+                                       .arg(actualEnd);
+                }
+            }
+        }
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
 }
 
 QTEST_MAIN(TestLineEditParity)

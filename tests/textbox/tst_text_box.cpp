@@ -267,6 +267,15 @@ void TestTextBox::screenReadersReadAndEditIt()
     int start = 0;
     int end = 0;
     QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), u"15"_s);
+    // Where QLineEdit's interface never answers: the word at the blanks that start a text, and
+    // at its end.
+    box->setText(u"  7059052 to one"_s);
+    QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), u"  "_s);
+    QCOMPARE(std::pair(start, end), std::pair(0, 2));
+    QCOMPARE(text->textAtOffset(-1, QAccessible::WordBoundary, &start, &end), QString());
+    QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+    QCOMPARE(text->textBeforeOffset(-1, QAccessible::WordBoundary, &start, &end), u"one"_s);
+    box->setText(u"15"_s);
     QAccessibleEditableTextInterface *const editable = accessible->editableTextInterface();
     QVERIFY(editable != nullptr);
     editable->insertText(0, u"1"_s);
