@@ -82,10 +82,12 @@ void ShownText::setWidth(int width)
     }
 }
 
-void ShownText::setPreedit(const QString &preedit, const QList<QTextLayout::FormatRange> &formats)
+void ShownText::setPreedit(const QString &preedit, const QList<QTextLayout::FormatRange> &formats,
+                           int preeditCursor)
 {
     preedit_ = preedit;
     preeditFormats_ = formats;
+    preeditCursor_ = preedit.isEmpty() ? 0 : preeditCursor;
     invalidate();
 }
 
@@ -124,72 +126,120 @@ void ShownText::layOut() const
         prepare(layout_, first_, end, cursor_);
         const QTextLine line = layOutOneLine(layout_);
         end_ = end;
-        if (end == size || line.naturalTextWidth() > width_ || length == LastChunk) {
+        if (end == size || line.naturalTextWidth() > width_ + hidden_ || length == LastChunk) {
             break;
         }
     }
     valid_ = true;
 }
 
-int ShownText::firstShownEndingAt(int end, int cursor, qreal width) const
+qreal ShownText::along(const QTextLine &line, int first, int position) const
 {
-    // The composition at the cursor counts as text before the end.
-    const int preeditLength = cursor == end ? static_cast<int>(preedit_.size()) : 0;
+    // Past the cursor, the composition stands in the line before the text.
+    int inLayout = position - first;
+    if (position == cursor_) {
+        inLayout += preeditCursor_;
+    } else if (position > cursor_ && cursor_ >= first) {
+        inLayout += static_cast<int>(preedit_.size());
+    }
+    return distanceAlong(line, inLayout, direction_);
+}
+
+std::pair<int, qreal> ShownText::placing(int position, qreal distance) const
+{
     for (int length = FirstChunk;; length = std::min(4 * length, LastChunk)) {
-        int start = std::max(0, end - length);
+        int start = std::max(0, position - length);
         if (start > 0) {
             start = editor_.previousCharacter(editor_.nextCharacter(start));
         }
         QTextLayout chunk;
-        prepare(chunk, start, end, cursor);
+        prepare(chunk, start, position, cursor_);
         const QTextLine line = layOutOneLine(chunk);
-        const qreal total = distanceAlong(line, end - start + preeditLength, direction_);
-        if (total <= width && start > 0 && length != LastChunk) {
+        const qreal total = along(line, start, position);
+        if (total < distance && start > 0 && length != LastChunk) {
             continue;
         }
-        if (total <= width) {
-            return start;
+        if (total <= distance) {
+            return {start, 0};
         }
-        const qreal excess = total - width;
-        int position = positionAlong(line, excess, direction_);
-        if (distanceAlong(line, position, direction_) < excess) {
-            position = chunk.nextCursorPosition(position);
+        // The character that straddles the start edge, and how much of it lies beyond.
+        const qreal excess = total - distance;
+        int first = std::min(positionAlong(line, excess, direction_), position - start);
+        while (first > 0 && distanceAlong(line, first, direction_) > excess) {
+            first = chunk.previousCursorPosition(first);
         }
-        return std::min(start + position, end);
+        return {start + first, excess - distanceAlong(line, first, direction_)};
+    }
+}
+
+bool ShownText::fitsWhole() const
+{
+    layOut();
+    return laysOutWhole() && qRound(layout_.lineAt(0).naturalTextWidth()) + 1 <= width_;
+}
+
+void ShownText::place(std::pair<int, qreal> placed)
+{
+    if (placed.first != first_ || placed.second != hidden_) {
+        std::tie(first_, hidden_) = placed;
+        invalidate();
     }
 }
 
 void ShownText::scrollToShow(int cursor)
 {
     const int size = static_cast<int>(editor_.text().size());
-    // The cursor stands at most at the last pixel of the line, as in QLineEdit.
-    const qreal width = width_ - 1;
-    const int preeditLength = static_cast<int>(preedit_.size());
     if (cursor != cursor_) {
         cursor_ = cursor;
         invalidate();
     }
-    const int firstBefore = first_;
-    if (cursor < first_) {
-        first_ = cursor;
-    } else {
-        layOut();
-        if (cursor > end_ ||
-            distanceAlong(layout_.lineAt(0), cursor - first_ + preeditLength, direction_) > width) {
-            first_ = firstShownEndingAt(cursor, cursor, width);
+    if (size < FirstChunk) {
+        // The whole text is laid out at once: it scrolls by whole pixels, in the line's own
+        // left-to-right coordinates, exactly as QLineEdit's does.
+        if (first_ != 0) {
+            place({0, hidden_});
         }
-    }
-    if (first_ != firstBefore) {
-        invalidate();
-    }
-    // After the end of the text was removed, or the line widened: fill the line again.
-    if (first_ > 0) {
         layOut();
-        if (end_ == size && layout_.lineAt(0).naturalTextWidth() < width) {
-            first_ = std::min(first_, firstShownEndingAt(size, cursor, width));
-            invalidate();
+        const QTextLine line = layout_.lineAt(0);
+        const int used = qRound(line.naturalTextWidth()) + 1;
+        const int inLayout = cursor + (preedit_.isEmpty() ? 0 : preeditCursor_);
+        const int cursorX = qRound(line.cursorToX(inLayout));
+        int scroll = qRound(hidden_);
+        if (used <= width_) {
+            scroll = 0;
+        } else if (cursorX - scroll >= width_) {
+            scroll = cursorX - width_ + 1;
+        } else if (cursorX - scroll < 0 && scroll < used) {
+            scroll = cursorX;
+        } else if (used - scroll < width_) {
+            scroll = used - width_ + 1;
+        } else {
+            scroll = std::max(0, scroll);
         }
+        place({0, scroll});
+        return;
     }
+    // A longer text is laid out from the character at the line's start edge, so many pixels
+    // of it beyond. A cursor past the far edge comes to stand at the line's last pixel, one
+    // before the start edge at its first; else a text that ends short of the far edge moves
+    // to end there.
+    layOut();
+    const QTextLine line = layout_.lineAt(0);
+    const bool laidOut = cursor >= first_ && cursor <= end_;
+    const qreal cursorAt = laidOut ? qRound(along(line, first_, cursor)) - hidden_ : 0;
+    const qreal usedAt = qRound(line.naturalTextWidth()) + 1 - hidden_;
+    if (cursor > end_ || (laidOut && cursorAt >= width_)) {
+        place(placing(cursor, width_ - 1));
+    } else if (cursor < first_ || cursorAt < 0) {
+        place(placing(cursor, 0));
+    } else if (end_ == size && usedAt < width_ && (first_ > 0 || hidden_ > 0)) {
+        place(placing(size, width_ - 2));
+    }
+}
+
+bool ShownText::laysOutWhole() const
+{
+    return editor_.text().size() < FirstChunk;
 }
 
 std::pair<int, int> ShownText::range() const
@@ -198,28 +248,10 @@ std::pair<int, int> ShownText::range() const
     return {first_, end_};
 }
 
-bool ShownText::showsWholeText() const
-{
-    layOut();
-    return first_ == 0 && end_ == editor_.text().size();
-}
-
 const QTextLayout &ShownText::layout() const
 {
     layOut();
     return layout_;
-}
-
-qreal ShownText::distanceTo(int position) const
-{
-    layOut();
-    return distanceAlong(layout_.lineAt(0), position - first_, direction_);
-}
-
-int ShownText::positionAtDistance(qreal distance) const
-{
-    layOut();
-    return std::min(first_ + positionAlong(layout_.lineAt(0), distance, direction_), end_);
 }
 
 } // namespace brelvane

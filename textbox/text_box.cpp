@@ -127,6 +127,9 @@ void TextBox::setText(const QString &text)
 void TextBox::setReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
+    if (hasFocus()) {
+        startBlinking();
+    }
     setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
     setCursor(readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
     if (QAccessible::isActive()) {
@@ -326,27 +329,25 @@ QPointF TextBox::textOrigin() const
 {
     const QTextLine line = shown_.layout().lineAt(0);
     const QRect area = textArea();
-    const qreal startX = line.cursorToX(0);
-    const bool rightToLeft = shown_.direction() == Qt::RightToLeft;
-    qreal left = rightToLeft ? area.x() + area.width() - startX : area.x() - startX;
-    if (shown_.showsWholeText()) {
-        // The whole text on screen stands where the alignment puts it, clear of the bearings
-        // of the font's widest glyphs, as QLineEdit places it.
-        const QFontMetrics metrics = fontMetrics();
-        const int leftBearing = std::max(0, -metrics.minLeftBearing());
-        const int rightBearing = std::max(0, -metrics.minRightBearing());
-        const int used = qRound(line.naturalTextWidth()) + 1 + leftBearing + rightBearing;
-        if (used <= area.width()) {
-            int offset = 0;
-            const Qt::Alignment horizontal =
-                QStyle::visualAlignment(shown_.direction(), alignment_) & Qt::AlignHorizontal_Mask;
-            if (horizontal & Qt::AlignRight) {
-                offset = area.width() - used;
-            } else if (horizontal & Qt::AlignHCenter) {
-                offset = (area.width() - used) / 2;
-            }
-            left = area.x() + offset + leftBearing;
+    qreal left = 0;
+    if (shown_.fitsWhole()) {
+        // A text that fits stands where the alignment puts it, in the paragraph's direction.
+        const int used = qRound(line.naturalTextWidth()) + 1;
+        int scroll = 0;
+        const Qt::Alignment horizontal =
+            QStyle::visualAlignment(shown_.direction(), alignment_) & Qt::AlignHorizontal_Mask;
+        if (horizontal & Qt::AlignRight) {
+            scroll = used - area.width() + 1;
+        } else if (horizontal & Qt::AlignHCenter) {
+            scroll = (used - area.width()) / 2;
         }
+        left = area.x() - scroll;
+    } else if (shown_.laysOutWhole()) {
+        left = area.x() - shown_.hidden();
+    } else if (shown_.direction() == Qt::RightToLeft) {
+        left = area.x() + area.width() - line.cursorToX(0) + shown_.hidden();
+    } else {
+        left = area.x() - line.cursorToX(0) - shown_.hidden();
     }
     const QFontMetrics metrics = fontMetrics();
     return {left, static_cast<qreal>(area.y() - (qRound(line.ascent()) - metrics.ascent()))};
@@ -381,14 +382,15 @@ int TextBox::positionAt(const QPoint &point) const
 {
     const auto [first, end] = shown_.range();
     const QTextLine line = shown_.layout().lineAt(0);
-    const qreal x = point.x() - textOrigin().x() - line.cursorToX(0);
-    const qreal distance = shown_.direction() == Qt::RightToLeft ? -x : x;
-    // A point before the first character on the line stands for the character before it:
+    const qreal x = point.x() - textOrigin().x();
+    // A point before the first character laid out stands for the character before it:
     // dragging there scrolls back.
-    if (distance < 0 && first > 0) {
+    const qreal beforeStart =
+        shown_.direction() == Qt::RightToLeft ? x - line.cursorToX(0) : line.cursorToX(0) - x;
+    if (beforeStart > 0 && first > 0) {
         return editor_.previousCharacter(first);
     }
-    return shown_.positionAtDistance(distance);
+    return std::min(first + line.xToCursor(x, QTextLine::CursorBetweenCharacters), end);
 }
 
 QRect TextBox::cursorRect() const
@@ -474,6 +476,11 @@ void TextBox::setCursorShown(bool shown)
 
 void TextBox::startBlinking()
 {
+    // A read-only box shows no cursor, so nothing blinks.
+    if (readOnly_) {
+        blinkTimer_.stop();
+        return;
+    }
     setCursorShown(true);
     if (const int flashTime = QGuiApplication::styleHints()->cursorFlashTime(); flashTime > 0) {
         blinkTimer_.start(flashTime / 2, this);
@@ -839,6 +846,21 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
     // Text coming in, composed or committed, takes the selection's place at once.
     const bool textComing =
         !commit.isEmpty() || event->preeditString() != preedit_ || replacementLength > 0;
+    // The composition as it now stands, laid out with the text before the edit scrolls.
+    preedit_ = event->preeditString();
+    preeditCursor_ = static_cast<int>(preedit_.size());
+    QList<QTextLayout::FormatRange> formats;
+    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = attribute.start;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+            if (format.isValid()) {
+                formats.append({attribute.start, attribute.length, format});
+            }
+        }
+    }
+    shown_.setPreedit(preedit_, formats, preeditCursor_);
     edit([&] {
         if (textComing) {
             editor_.removeSelection();
@@ -859,20 +881,6 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
             }
         }
     });
-    preedit_ = event->preeditString();
-    preeditCursor_ = static_cast<int>(preedit_.size());
-    QList<QTextLayout::FormatRange> formats;
-    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
-        if (attribute.type == QInputMethodEvent::Cursor) {
-            preeditCursor_ = attribute.start;
-        } else if (attribute.type == QInputMethodEvent::TextFormat) {
-            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
-            if (format.isValid()) {
-                formats.append({attribute.start, attribute.length, format});
-            }
-        }
-    }
-    shown_.setPreedit(preedit_, formats);
     scrollToCursor();
     update();
     updateMicroFocus();
@@ -967,7 +975,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     if (!readOnly_) {
         const QMimeData *const clipboard = QGuiApplication::clipboard()->mimeData();
         menu->addAction(caption("&Paste", QKeySequence::Paste), this, &TextBox::paste)
-            ->setEnabled(clipboard != nullptr && clipboard->hasText());
+            ->setEnabled(clipboard != nullptr && clipboard->hasText() &&
+                         !QGuiApplication::clipboard()->text().isEmpty());
         menu->addAction(QCoreApplication::translate("QLineEdit", "Delete"), this,
                         [this] { edit([&] { editor_.removeSelection(); }); })
             ->setEnabled(hasSelection);

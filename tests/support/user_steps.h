@@ -15,6 +15,7 @@ namespace brelvane::testing {
 //   "Ctrl+Shift+Left"       a key as a key sequence names it
 //   "commit:ab", "preedit:ab"  an input method committing or composing a text
 //   "click:3", "shift-click:3", "middle-click:3"  a click at a cursor position
+//   "click-x:4"             a click 4 pixels from the box's left edge
 //   "double-click:3"        a double click on the character after a cursor position
 //   "drag:1-4"              the left button pressed at one position and released at another
 //   "clipboard:ab", "selection:ab"  the clipboard or the primary selection given a text
@@ -47,6 +48,10 @@ class UserSteps
             QGuiApplication::clipboard()->setText(argument(), QClipboard::Clipboard);
         } else if (step.startsWith(QLatin1String("selection:"))) {
             QGuiApplication::clipboard()->setText(argument(), QClipboard::Selection);
+        } else if (step.startsWith(QLatin1String("click-x:"))) {
+            // A click at a distance from the box's left edge, whatever stands there.
+            QTest::mouseClick(box_, Qt::LeftButton, {},
+                              QPoint(argument().toInt(), box_->height() / 2));
         } else if (step.startsWith(QLatin1String("click:"))) {
             QTest::mouseClick(box_, Qt::LeftButton, {}, pointAt(argument().toInt()));
         } else if (step.startsWith(QLatin1String("shift-click:"))) {

@@ -13,6 +13,14 @@
 // - The line edit takes an input method's text into a read-only box; the box does not. No input
 //   method sends any, as both tell input methods they take no input then, so the random
 //   scripts send none.
+// - Where the text stands: the line edit lays out its whole text and scrolls it by pixels; so
+//   does the box while the text is short (under 128 characters). A longer text the box lays
+//   out in part, from the character at the box's edge, so it may stand a pixel off, and its
+//   cursor is not compared. Both scroll only as far as keeps the cursor in view, but the line
+//   edit works out its scroll as it paints, the box as each edit happens: within one action
+//   that moves the cursor out of view and edits (a drag past the edge, a middle click on a
+//   scrolled text) the two may end a character apart, so the random scripts use the mouse
+//   only while the text fits in the box.
 // - Qt 6.4's text interface of the line edit loops for ever when asked the word or sentence at
 //   the end of its text, at a blank (the blanks that start "  7059052 to one"), or at the cursor
 //   given as -2; the box answers. The comparison asks the line edit for -2 at the cursor's
@@ -91,24 +99,28 @@ struct Snapshot
     QString primary;
     QStringList heard;
     QString key;
+    int cursorX = 0;
 
     bool operator==(const Snapshot &) const = default;
 
     QString describe() const
     {
         return u"text '%1' cursor %2 selection %3 '%4' undo %5 redo %6 clipboard '%7' primary '%8' "
-               u"heard [%9] key: %10"_s.arg(text)
+               u"heard [%9] key: %10 cursor at x %11"_s.arg(text)
                    .arg(cursor)
                    .arg(selectionStart)
                    .arg(selected)
                    .arg(undo)
                    .arg(redo)
-                   .arg(clipboard, primary, heard.join(u"; "_s), key);
+                   .arg(clipboard, primary, heard.join(u"; "_s), key)
+                   .arg(cursorX);
     }
 };
 
-template <typename Box> Snapshot snapshotOf(const Box &box)
+template <typename Box> Snapshot snapshotOf(Box &box)
 {
+    // Painted first: the line edit places its text, and so its cursor, as it paints.
+    box.repaint();
     Snapshot snapshot;
     snapshot.text = box.text();
     snapshot.cursor = box.cursorPosition();
@@ -117,6 +129,10 @@ template <typename Box> Snapshot snapshotOf(const Box &box)
     snapshot.selected = selected ? box.selectedText() : QString();
     snapshot.undo = box.isUndoAvailable();
     snapshot.redo = box.isRedoAvailable();
+    // Where the cursor stands, for a text that the box lays out whole (see above).
+    if (box.text().size() < 128) {
+        snapshot.cursorX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    }
     QClipboard *const clipboard = QGuiApplication::clipboard();
     snapshot.clipboard = clipboard->text(QClipboard::Clipboard);
     if (clipboard->supportsSelection()) {
@@ -332,6 +348,42 @@ void TestLineEditParity::behavesAsTheLineEdit_data()
     QTest::newRow("the middle button with nothing to paste")
         << u"12"_s << QStringList{u"middle-click:1"_s, u"type:x"_s, u"Ctrl+Z"_s};
 
+    // Right-to-left text.
+    QTest::newRow("Hebrew typed into an empty box")
+        << u""_s
+        << QStringList{u"type:\u05E9\u05DC\u05D5\u05DD"_s,
+                       u"Left"_s,
+                       u"Left"_s,
+                       u"Right"_s,
+                       u"Home"_s,
+                       u"Ctrl+Left"_s,
+                       u"Shift+Left"_s};
+    QTest::newRow("Arabic with digits") << u"\u0645\u0631\u062D\u0628\u0627 45 \u0628\u0643\u0645"_s
+                                        << QStringList{u"Home"_s,      u"Left"_s,  u"Ctrl+Left"_s,
+                                                       u"Ctrl+Left"_s, u"Right"_s, u"Shift+End"_s};
+    QTest::newRow("clicks at the edges of a right-to-left text")
+        << u"\u05E9\u05DC\u05D5\u05DD 123 \u05E2\u05D5\u05DC\u05DD"_s
+        << QStringList{u"click-x:3"_s, u"click-x:150"_s, u"click-x:3"_s};
+
+    // Where the text and the cursor stand, and how a long text scrolls.
+    QTest::newRow("a long text scrolled by the keys")
+        << u"12 34.5, six-seven, eight-nine, ten-eleven"_s << QStringList{u"Home"_s,
+                                                                          u"Ctrl+Right"_s,
+                                                                          u"End"_s,
+                                                                          u"Ctrl+Left"_s,
+                                                                          u"Ctrl+Left"_s,
+                                                                          u"Home"_s,
+                                                                          u"Right"_s,
+                                                                          u"End"_s,
+                                                                          u"Backspace"_s,
+                                                                          u"Backspace"_s,
+                                                                          u"Ctrl+Backspace"_s,
+                                                                          u"Ctrl+Backspace"_s,
+                                                                          u"Ctrl+Backspace"_s};
+    QTest::newRow("a composition at the end of a long text")
+        << u"12 34.5, six-seven, eight-nine, ten"_s
+        << QStringList{u"preedit:composition"_s, u"commit:composition"_s};
+
     // The keys of X11 and the modifiers of Backspace.
     QTest::newRow("Ctrl+K deletes to the end onto the clipboard")
         << u"12 34"_s << QStringList{u"Home"_s, u"Right"_s, u"Ctrl+K"_s, u"Ctrl+Z"_s};
@@ -424,7 +476,7 @@ void TestLineEditParity::randomScriptsBehaveAlike()
     QStringList script;
     for (int i = 0; i < 60; ++i) {
         // One step in six is the mouse's, at places in the text as it stands, while the text
-        // is short enough to show whole: how far a longer text is scrolled differs.
+        // fits in the box (see above).
         const int size = static_cast<int>(reference->text().size());
         if (size <= 12 && random.bounded(6) == 0) {
             script << MouseSteps.at(random.bounded(MouseSteps.size()))

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QStyleHints>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +52,8 @@ class TestTextBox : public QObject
     void tabbingInSelectsAllAndLeavingDeselects();
     void mouseSetsTheCursorAndSelectsWords();
     void inputMethodsCommitAndSeeTheTextNearTheCursor();
+    void aCompositionAtTheEndOfALongTextIsInView();
+    void aReadOnlyBoxDoesNotBlink();
     void laysOutOnlyWhatItShows_data();
     void laysOutOnlyWhatItShows();
     void screenReadersReadAndEditIt();
@@ -212,6 +215,38 @@ void TestTextBox::inputMethodsCommitAndSeeTheTextNearTheCursor()
     QVERIFY2(surrounding.size() < 2048, qPrintable(QString::number(surrounding.size())));
     QCOMPARE(box->inputMethodQuery(Qt::ImCursorPosition).toInt(), surrounding.size());
     QVERIFY(!box->inputMethodQuery(Qt::ImCursorRectangle).toRect().isEmpty());
+}
+
+void TestTextBox::aCompositionAtTheEndOfALongTextIsInView()
+{
+    box->setText(QString(300, u'8'));
+    QInputMethodEvent composing(u"composition"_s, {});
+    QApplication::sendEvent(box, &composing);
+    QVERIFY2(box->rect().contains(box->cursorRect().center()),
+             qPrintable(u"cursor at %1, laid out %2-%3"_s.arg(box->cursorRect().center().x())
+                            .arg(box->laidOutRange().first)
+                            .arg(box->laidOutRange().second)));
+    QCOMPARE(box->text(), QString(300, u'8'));
+}
+
+void TestTextBox::aReadOnlyBoxDoesNotBlink()
+{
+    struct BlinkCounter final : QObject
+    {
+        int blinks = 0;
+        bool eventFilter(QObject * /*watched*/, QEvent *event) override
+        {
+            blinks += event->type() == QEvent::Timer;
+            return false;
+        }
+    } counter;
+    box->installEventFilter(&counter);
+    box->setReadOnly(true);
+    box->setFocus();
+    QTest::qWait(QGuiApplication::styleHints()->cursorFlashTime());
+    QCOMPARE(counter.blinks, 0);
+    box->setReadOnly(false);
+    QTRY_VERIFY(counter.blinks > 0);
 }
 
 void TestTextBox::laysOutOnlyWhatItShows_data()
