@@ -113,6 +113,13 @@ def main_window(orca):
         key("Tab")
         orca.says(rf"^{name} text", f"'{name}' on Tab")
         type_text(typed)
+    # The cursor moved along a box is heard as a caret move, and Orca reads the character it
+    # comes to.
+    key("Left")
+    orca.waits_for({"moved": ("event", r"^object:text-caret-moved for \[text \| From a total")},
+                   "the caret moving in the box")
+    orca.says(r"^9$", "the character the cursor came to")
+    key("End")
     for name in (r"Normal \(each ball drawn only once\)",
                  r"Bonus / Powerball \(last ball from new batch\)", r"Yes\.", r"No\."):
         key("Tab")
