@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -97,6 +98,7 @@ TextBox::TextBox(QWidget *parent)
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    setAcceptDrops(true);
 }
 
 void TextBox::setText(const QString &text)
@@ -944,6 +946,47 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
     });
     tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
     doubleClickPoint_ = event->position().toPoint();
+}
+
+// Text dragged in from elsewhere goes where it is dropped, the cursor showing the place as it
+// moves; as typed there, it is undone with what is typed next.
+void TextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!readOnly_ && event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!readOnly_ && event->mimeData()->hasText()) {
+        edit([&] { editor_.moveCursor(positionAt(event->position().toPoint()), false); });
+        setCursorShown(true);
+        event->acceptProposedAction();
+    }
+}
+
+void TextBox::dragLeaveEvent(QDragLeaveEvent * /*event*/)
+{
+    if (!hasFocus()) {
+        setCursorShown(false);
+    }
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (readOnly_ || dropped.isNull()) {
+        return;
+    }
+    edit([&] {
+        editor_.moveCursor(positionAt(event->position().toPoint()), false);
+        editor_.insert(dropped);
+    });
+    event->acceptProposedAction();
+    if (!hasFocus()) {
+        setCursorShown(false);
+    }
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)

@@ -49,8 +49,11 @@ class AccessibleTextBox final : public QAccessibleWidget,
 
     void setText(QAccessible::Text kind, const QString &text) override
     {
+        // A read-only box keeps its text, whoever asks.
         if (kind == QAccessible::Value) {
-            box()->setText(text);
+            if (!box()->isReadOnly()) {
+                box()->setText(text);
+            }
             return;
         }
         QAccessibleWidget::setText(kind, text);
@@ -126,11 +129,7 @@ class AccessibleTextBox final : public QAccessibleWidget,
 
     // As a line edit takes them: the text set anew, so not undone with the user's typing.
     void deleteText(int start, int end) override { replaceText(start, end, {}); }
-    void insertText(int offset, const QString &text) override
-    {
-        replaceText(offset, offset, text);
-        box()->setCursorPosition(offset + static_cast<int>(text.size()));
-    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString &text) override
     {
         const int size = characterCount();

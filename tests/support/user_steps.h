@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -18,7 +20,9 @@ namespace brelvane::testing {
 //   "click-x:4"             a click 4 pixels from the box's left edge
 //   "double-click:3"        a double click on the character after a cursor position
 //   "drag:1-4"              the left button pressed at one position and released at another
+//   "drop:1:ab"             a text dragged in from elsewhere and dropped at a position
 //   "clipboard:ab", "selection:ab"  the clipboard or the primary selection given a text
+//   "reader-insert:1:ab" and the like   a screen reader's edit (see screenReader())
 // Positions become points through positionAt, the box's own mapping of a point to a position,
 // so that the same step lands on the same character in boxes that place their text a pixel
 // apart.
@@ -60,6 +64,24 @@ class UserSteps
             QTest::mouseClick(box_, Qt::MiddleButton, {}, pointAt(argument().toInt()));
         } else if (step.startsWith(QLatin1String("double-click:"))) {
             QTest::mouseDClick(box_, Qt::LeftButton, {}, pointOn(argument().toInt()));
+        } else if (step.startsWith(QLatin1String("reader-"))) {
+            screenReader(step);
+        } else if (step.startsWith(QLatin1String("drop:"))) {
+            // Text dragged in from elsewhere and dropped at a position: "drop:3:text".
+            const QString rest = argument();
+            const QPoint point = pointAt(rest.section(u':', 0, 0).toInt());
+            QMimeData data;
+            data.setText(rest.section(u':', 1));
+            QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(box_, &enter);
+            if (enter.isAccepted()) {
+                QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+                QApplication::sendEvent(box_, &move);
+                QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+                QApplication::sendEvent(box_, &drop);
+                return drop.isAccepted() ? QStringLiteral("dropped") : QStringLiteral("refused");
+            }
+            return QStringLiteral("not taken");
         } else if (step.startsWith(QLatin1String("drag:"))) {
             const QStringList ends = argument().split(u'-');
             const QPoint from = pointAt(ends.at(0).toInt());
@@ -110,6 +132,35 @@ class UserSteps
     }
 
   private:
+    // What a screen reader's user does through the box's accessible interfaces:
+    // "reader-insert:1:ab", "reader-delete:0-2", "reader-replace:0-2:ab", "reader-value:ab",
+    // "reader-cursor:2", "reader-select:1-3".
+    void screenReader(const QString &step) const
+    {
+        QAccessibleInterface *const accessible = QAccessible::queryAccessibleInterface(box_);
+        const QString action = step.section(u':', 0, 0);
+        const QString where = step.section(u':', 1, 1);
+        const QString text = step.section(u':', 2);
+        const int from = where.section(u'-', 0, 0).toInt();
+        const int to = where.section(u'-', 1, 1).toInt();
+        QAccessibleEditableTextInterface *const editable = accessible->editableTextInterface();
+        if (action == QLatin1String("reader-value")) {
+            accessible->setText(QAccessible::Value, where);
+        } else if (action == QLatin1String("reader-cursor")) {
+            accessible->textInterface()->setCursorPosition(from);
+        } else if (action == QLatin1String("reader-select")) {
+            accessible->textInterface()->setSelection(0, from, to);
+        } else if (editable == nullptr) {
+            return;
+        } else if (action == QLatin1String("reader-insert")) {
+            editable->insertText(from, text);
+        } else if (action == QLatin1String("reader-delete")) {
+            editable->deleteText(from, to);
+        } else if (action == QLatin1String("reader-replace")) {
+            editable->replaceText(from, to, text);
+        }
+    }
+
     // A key as a keyboard gives it: the window's shortcuts are asked first, and the box may keep
     // the key from them; then the box gets the press and the release. The text is what an X11
     // keyboard sends with the key.

@@ -10,6 +10,9 @@
 //   the line edit keeps a phantom selection from -1 to 1 (so marked in its history), which the
 //   next typing removes along with the character before the cursor, and which it copies to the
 //   primary selection. The box has none; the comparison clears the line edit's.
+// - A screen reader may change the text of a read-only line edit through its accessible
+//   interfaces (its value, or an insertion); a read-only box offers no editable interface and
+//   keeps its value. The box's own test checks that.
 // - The line edit takes an input method's text into a read-only box; the box does not. No input
 //   method sends any, as both tell input methods they take no input then, so the random
 //   scripts send none.
@@ -405,6 +408,21 @@ void TestLineEditParity::behavesAsTheLineEdit_data()
                        u"F1"_s,         u"Alt+F"_s,  u"Ctrl+Q"_s, u"Ctrl+D"_s, u"Ctrl+Backspace"_s,
                        u"Ctrl+Del"_s};
 
+    // A screen reader's edits: as the text set anew, nothing to undo.
+    QTest::newRow("edits through the accessible interfaces")
+        << u"12 34"_s << QStringList{u"type:5"_s,
+                                     u"reader-insert:1:ab"_s,
+                                     u"reader-delete:0-2"_s,
+                                     u"reader-replace:1-3:z"_s,
+                                     u"reader-cursor:2"_s,
+                                     u"reader-select:1-3"_s,
+                                     u"reader-value:789"_s,
+                                     u"Ctrl+Z"_s};
+
+    // Drag and drop.
+    QTest::newRow("text dropped in")
+        << u"12 34"_s << QStringList{u"drop:2:ab"_s, u"type:c"_s, u"Ctrl+Z"_s, u"Ctrl+Z"_s};
+
     // Input methods.
     QTest::newRow("a composition and its commit")
         << u"12"_s << QStringList{u"preedit:a"_s, u"preedit:ab"_s, u"commit:ab"_s};
@@ -419,7 +437,8 @@ void TestLineEditParity::behavesAsTheLineEdit_data()
                        u"Ctrl+C"_s, u"Ctrl+A"_s,    u"Left"_s,   u"Ctrl+Right"_s};
     QTest::newRow("the mouse in a read-only box")
         << u"12 34"_s
-        << QStringList{u"selection:x"_s, u"middle-click:1"_s, u"drag:0-2"_s, u"double-click:4"_s};
+        << QStringList{u"selection:x"_s, u"middle-click:1"_s, u"drag:0-2"_s, u"double-click:4"_s,
+                       u"drop:1:ab"_s};
 }
 
 void TestLineEditParity::behavesAsTheLineEdit()

@@ -321,6 +321,8 @@ void TestTextBox::screenReadersReadAndEditIt()
     box->setReadOnly(true);
     QVERIFY(accessible->state().readOnly);
     QVERIFY(accessible->editableTextInterface() == nullptr);
+    accessible->setText(QAccessible::Value, u"8"_s);
+    QCOMPARE(box->text(), u"7"_s);
 }
 
 QTEST_MAIN(TestTextBox)
