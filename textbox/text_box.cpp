@@ -913,9 +913,18 @@ void TextBox::mousePressEvent(QMouseEvent *event)
 
 void TextBox::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons().testFlag(Qt::LeftButton)) {
-        edit([&] { editor_.moveCursor(positionAt(event->position().toPoint()), true); });
+    if (!event->buttons().testFlag(Qt::LeftButton)) {
+        return;
     }
+    // Dragged out above the box, the selection runs to the start; below it, to the end.
+    const QPoint point = event->position().toPoint();
+    int position = positionAt(point);
+    if (point.y() < 0) {
+        position = 0;
+    } else if (point.y() >= height()) {
+        position = static_cast<int>(editor_.text().size());
+    }
+    edit([&] { editor_.moveCursor(position, true); });
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent *event)

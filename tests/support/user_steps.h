@@ -82,6 +82,14 @@ class UserSteps
                 return drop.isAccepted() ? QStringLiteral("dropped") : QStringLiteral("refused");
             }
             return QStringLiteral("not taken");
+        } else if (step.startsWith(QLatin1String("drag-out:"))) {
+            // Pressed at a position, dragged out of the box above (negative) or below it.
+            const QPoint from = pointAt(argument().section(u':', 0, 0).toInt());
+            const int dy = argument().section(u':', 1).toInt();
+            const QPoint to(from.x(), dy < 0 ? dy : box_->height() + dy);
+            QTest::mousePress(box_, Qt::LeftButton, {}, from);
+            QTest::mouseMove(box_, to);
+            QTest::mouseRelease(box_, Qt::LeftButton, {}, to);
         } else if (step.startsWith(QLatin1String("drag:"))) {
             const QStringList ends = argument().split(u'-');
             const QPoint from = pointAt(ends.at(0).toInt());

@@ -294,6 +294,10 @@ void TestLineEditParity::behavesAsTheLineEdit_data()
     QTest::newRow("the mouse") << u"12 34 56"_s
                                << QStringList{u"click:1"_s, u"shift-click:5"_s, u"drag:7-3"_s,
                                               u"click:8"_s};
+    QTest::newRow("dragging out of the box above and below")
+        << u"12 34 56"_s << QStringList{u"drag-out:3:20"_s, u"drag-out:5:-20"_s};
+    QTest::newRow("dragging out of a right-to-left text")
+        << u"\u05E9\u05DC\u05D5\u05DD 12"_s << QStringList{u"drag-out:2:20"_s, u"drag-out:3:-20"_s};
     QTest::newRow("the middle button pastes the primary selection")
         << u"12"_s << QStringList{u"selection:x"_s, u"middle-click:1"_s};
     QTest::newRow("a click after a double click selects all")
