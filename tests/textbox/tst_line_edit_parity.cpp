@@ -38,7 +38,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStyleHints>
@@ -122,6 +124,8 @@ class TestLineEditParity : public QObject
     void randomScriptsBehaveAlike();
     void screenReadersReadTheSame_data();
     void screenReadersReadTheSame();
+    void theContextMenuOffersTheSame_data();
+    void theContextMenuOffersTheSame();
 
   private:
     // Gives both boxes a text, their histories and the clipboards cleared.
@@ -549,6 +553,48 @@ void TestLineEditParity::screenReadersReadTheSame()
         }
     }
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+}
+
+void TestLineEditParity::theContextMenuOffersTheSame_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("nothing to paste") << QStringList{} << false;
+    QTest::newRow("an empty text to paste") << QStringList{u"clipboard:"_s} << false;
+    QTest::newRow("a selection and a text to paste")
+        << QStringList{u"clipboard:9"_s, u"Shift+Left"_s} << false;
+    QTest::newRow("all selected, something to undo")
+        << QStringList{u"type:1"_s, u"Ctrl+A"_s} << false;
+    QTest::newRow("read-only with a selection") << QStringList{u"Shift+Home"_s} << true;
+}
+
+// The items of the box's context menu and which of them are enabled, as the line edit's.
+void TestLineEditParity::theContextMenuOffersTheSame()
+{
+    QFETCH(QStringList, script);
+    QFETCH(bool, readOnly);
+    start(u"12 34"_s, readOnly);
+    for (const QString &step : std::as_const(script)) {
+        performOnBoth(step, 0);
+    }
+    const auto items = [](const QMenu *menu) {
+        QStringList found;
+        for (const QAction *const action : menu->actions()) {
+            if (!action->isSeparator()) {
+                found << action->text() + (action->isEnabled() ? u""_s : u" (disabled)"_s);
+            }
+        }
+        return found;
+    };
+    const std::unique_ptr<QMenu> expected(reference->createStandardContextMenu());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &event);
+    auto *const menu = box->findChild<QMenu *>(u"qt_edit_menu"_s);
+    QVERIFY(menu != nullptr);
+    const QStringList actual = items(menu);
+    menu->close();
+    delete menu;
+    QCOMPARE(actual, items(expected.get()));
 }
 
 QTEST_MAIN(TestLineEditParity)
