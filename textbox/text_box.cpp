@@ -13,11 +13,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextLine>
 #include <algorithm>
+#include <cmath>
 
 namespace brelvane {
 namespace {
@@ -438,7 +440,7 @@ void TextBox::paintEvent(QPaintEvent * /*event*/)
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    drawPanel(painter, panel);
 
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     painter.setClipRect(contents);
@@ -466,6 +468,37 @@ void TextBox::paintEvent(QPaintEvent * /*event*/)
         const int inLayout = cursor - first + (preedit_.isEmpty() ? 0 : preeditCursor_);
         layout.drawCursor(&painter, origin, inLayout, cursorWidth());
     }
+}
+
+void TextBox::drawPanel(QPainter &painter, const QStyleOptionFrame &panel) const
+{
+    // The style's frame is an antialiased rounded outline, half of a box's painting each time
+    // its text changes: it is painted once for each size and look, and kept. At a fractional
+    // scale the kept picture would not land on the same pixels, so it is drawn each time.
+    const qreal ratio = devicePixelRatio();
+    if (ratio != std::round(ratio)) {
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        return;
+    }
+    const QString key = QStringLiteral("brelvane-panel-%1x%2-%3-%4-%5-%6-%7")
+                            .arg(width())
+                            .arg(height())
+                            .arg(static_cast<uint>(panel.state))
+                            .arg(panel.palette.cacheKey())
+                            .arg(ratio)
+                            .arg(static_cast<int>(panel.direction))
+                            .arg(reinterpret_cast<quintptr>(style()));
+    QPixmap frame;
+    if (!QPixmapCache::find(key, &frame)) {
+        frame = QPixmap(size() * ratio);
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter framePainter(&frame);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &framePainter, this);
+        framePainter.end();
+        QPixmapCache::insert(key, frame);
+    }
+    painter.drawPixmap(0, 0, frame);
 }
 
 void TextBox::setCursorShown(bool shown)

@@ -112,6 +112,8 @@ class TextBox final : public QWidget
     void scrollToCursor();
     // Where the laid-out text's line starts in the box's coordinates.
     QPointF textOrigin() const;
+    // The style's line-edit panel, drawn from a kept picture where it can be.
+    void drawPanel(QPainter &painter, const QStyleOptionFrame &panel) const;
     int cursorWidth() const;
     void setCursorShown(bool shown);
     // Shows the cursor and blinks it afresh from now, as after every edit or move.

@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -126,6 +127,8 @@ class TestLineEditParity : public QObject
     void screenReadersReadTheSame();
     void theContextMenuOffersTheSame_data();
     void theContextMenuOffersTheSame();
+    void looksTheSame_data();
+    void looksTheSame();
 
   private:
     // Gives both boxes a text, their histories and the clipboards cleared.
@@ -595,6 +598,47 @@ void TestLineEditParity::theContextMenuOffersTheSame()
     menu->close();
     delete menu;
     QCOMPARE(actual, items(expected.get()));
+}
+
+void TestLineEditParity::looksTheSame_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("empty") << QString() << int(Qt::AlignLeft) << false;
+    QTest::newRow("odds, read-only") << u"  7059052 to one"_s << int(Qt::AlignLeft) << true;
+    QTest::newRow("a game") << u" 3, 14, 15, 26, 35, 48"_s << int(Qt::AlignLeft) << false;
+    QTest::newRow("accented capitals") << u"\u00C9\u00C5\u00D1 12"_s << int(Qt::AlignLeft) << false;
+    QTest::newRow("centred") << u"7"_s << int(Qt::AlignHCenter) << false;
+    QTest::newRow("right-aligned") << u"45"_s << int(Qt::AlignRight) << false;
+    QTest::newRow("right-to-left")
+        << u"\u05E9\u05DC\u05D5\u05DD 12"_s << int(Qt::AlignLeft) << false;
+    QTest::newRow("longer than the box")
+        << u"12 34.5, six-seven, eight-nine, ten-eleven"_s << int(Qt::AlignLeft) << false;
+}
+
+// Every pixel of the box, frame and text, as the line edit's, the focus elsewhere; each painted
+// twice, so that the second shows the kept frame.
+void TestLineEditParity::looksTheSame()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(bool, readOnly);
+    start(text, readOnly);
+    reference->setAlignment(Qt::Alignment(alignment) | Qt::AlignVCenter);
+    box->setAlignment(Qt::Alignment(alignment) | Qt::AlignVCenter);
+    reference->clearFocus();
+    box->clearFocus();
+    for (int paint = 1; paint <= 2; ++paint) {
+        const QImage expected = reference->grab().toImage();
+        const QImage actual = box->grab().toImage();
+        if (actual != expected) {
+            expected.save(u"line-edit-%1.png"_s.arg(QLatin1String(QTest::currentDataTag())));
+            actual.save(u"text-box-%1.png"_s.arg(QLatin1String(QTest::currentDataTag())));
+            QFAIL(
+                qPrintable(u"paint %1 differs; both saved in the working directory"_s.arg(paint)));
+        }
+    }
 }
 
 QTEST_MAIN(TestLineEditParity)
