@@ -311,9 +311,12 @@ Qt::LayoutDirection TextBox::textDirection() const
     if (testAttribute(Qt::WA_SetLayoutDirection)) {
         return layoutDirection();
     }
+    // An empty box runs as the window does. (Not the keyboard's input direction, as QLineEdit
+    // takes it: asking Qt 6.4's Wayland input context for it crashes on a compositor that
+    // offers no text input, such as Weston's headless one.)
     const QString &text = editor_.text();
     if (text.isEmpty()) {
-        return QGuiApplication::inputMethod()->inputDirection();
+        return layoutDirection();
     }
     // Only the start is read: a text of megabytes with no letter among its first thousand
     // characters (digits, blanks and punctuation have no direction) runs left to right.

@@ -97,7 +97,7 @@ class TextBox final : public QWidget
     void run(Command command, const QKeyEvent *event);
     bool keepsFromShortcuts(const QKeyEvent &key) const;
     // The direction of the text's paragraph: that of its first letter with a direction, as Qt
-    // decides it; an empty box takes the keyboard's.
+    // decides it; an empty box takes the window's.
     Qt::LayoutDirection textDirection() const;
 
     // Runs an editing step, then tells the screen, the input method and assistive technologies
