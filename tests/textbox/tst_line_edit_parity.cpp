@@ -459,9 +459,12 @@ void TestLineEditParity::randomScriptsBehaveAlike()
         // fits in the box (see above).
         const int size = static_cast<int>(reference->text().size());
         if (size <= 12 && random.bounded(6) == 0) {
-            script << MouseSteps.at(random.bounded(MouseSteps.size()))
-                          .arg(random.bounded(size + 1))
-                          .arg(random.bounded(size + 1));
+            QString step =
+                MouseSteps.at(random.bounded(MouseSteps.size())).arg(random.bounded(size + 1));
+            if (step.contains(u"%2"_s)) {
+                step = step.arg(random.bounded(size + 1));
+            }
+            script << step;
         } else {
             script << Keys.at(random.bounded(Keys.size()));
         }
