@@ -27,6 +27,9 @@
 //   that moves the cursor out of view and edits (a drag past the edge, a middle click on a
 //   scrolled text) the two may end a character apart, so the random scripts use the mouse
 //   only while the text fits in the box.
+// - An empty line edit takes the keyboard's input direction, an empty box its window's: asking
+//   Qt 6.4's Wayland input context crashes on a compositor without text input. On every
+//   platform the comparison runs on, the two are the same.
 // - Qt 6.4's text interface of the line edit loops for ever when asked the word or sentence at
 //   the end of its text, at a blank (the blanks that start "  7059052 to one"), or at the cursor
 //   given as -2; the box answers. The comparison asks the line edit for -2 at the cursor's
