@@ -122,7 +122,7 @@ void LineEditor::selectAll()
 
 void LineEditor::insert(const QString &text)
 {
-    removeSelectedText();
+    removeSelection();
     insertAtCursor(text);
 }
 
@@ -135,15 +135,10 @@ void LineEditor::paste(const QString &text)
     }
 }
 
-void LineEditor::removeSelection()
-{
-    removeSelectedText();
-}
-
 void LineEditor::deleteBackward()
 {
     if (hasSelection()) {
-        removeSelectedText();
+        removeSelection();
     } else if (cursor_ > 0) {
         const int length = isLowSurrogateAt(text_, cursor_ - 1) ? 2 : 1;
         removeAt(cursor_ - length, length, Kind::Remove);
@@ -153,7 +148,7 @@ void LineEditor::deleteBackward()
 void LineEditor::deleteForward()
 {
     if (hasSelection()) {
-        removeSelectedText();
+        removeSelection();
     } else if (cursor_ < text_.size()) {
         removeAt(cursor_, nextCharacter(cursor_) - cursor_, Kind::Delete);
     }
@@ -165,7 +160,7 @@ void LineEditor::deleteForward()
 void LineEditor::deleteWordBackward()
 {
     moveCursor(previousWord(cursor_), true);
-    removeSelectedText();
+    removeSelection();
 }
 
 void LineEditor::deleteWordForward()
@@ -185,7 +180,7 @@ void LineEditor::insertAtCursor(const QString &text)
     cursor_ = anchor_ = cursor_ + static_cast<int>(text.size());
 }
 
-void LineEditor::removeSelectedText()
+void LineEditor::removeSelection()
 {
     if (!hasSelection()) {
         return;

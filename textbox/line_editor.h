@@ -103,7 +103,6 @@ class LineEditor
     void record(Entry entry);
     void separate() { separator_ = true; }
     void insertAtCursor(const QString &text);
-    void removeSelectedText();
     void removeAt(int position, int length, Kind kind);
     void change(int position, int removedLength, const QString &inserted);
     int clamp(int position) const;

@@ -105,27 +105,7 @@ TextBox::TextBox(QWidget *parent)
 
 void TextBox::setText(const QString &text)
 {
-    const QString before = editor_.text();
     edit([&] { editor_.setText(text); });
-    // The whole text replaced is told as the line edit tells it: one insertion into an empty
-    // box, one removal of all, or one update.
-    editor_.takeChanges();
-    if (!QAccessible::isActive() || before == text) {
-        return;
-    }
-    if (before.isEmpty()) {
-        QAccessibleTextInsertEvent inserted(this, 0, text);
-        inserted.setCursorPosition(editor_.cursor());
-        QAccessible::updateAccessibility(&inserted);
-    } else if (text.isEmpty()) {
-        QAccessibleTextRemoveEvent removed(this, 0, before);
-        removed.setCursorPosition(editor_.cursor());
-        QAccessible::updateAccessibility(&removed);
-    } else {
-        QAccessibleTextUpdateEvent updated(this, 0, before, text);
-        updated.setCursorPosition(editor_.cursor());
-        QAccessible::updateAccessibility(&updated);
-    }
 }
 
 void TextBox::setReadOnly(bool readOnly)
@@ -252,14 +232,19 @@ template <typename Step> void TextBox::edit(Step step)
     if (!QAccessible::isActive()) {
         return;
     }
+    // Each change as the line edit tells it: an insertion, a removal, or, where a text gave way
+    // to another (the whole text set anew), one update.
     for (const LineEditor::Change &change : changes) {
-        if (!change.removed.isEmpty()) {
-            QAccessibleTextRemoveEvent removed(this, change.position, change.removed);
-            QAccessible::updateAccessibility(&removed);
-        }
-        if (!change.inserted.isEmpty()) {
+        if (change.removed.isEmpty()) {
             QAccessibleTextInsertEvent inserted(this, change.position, change.inserted);
             QAccessible::updateAccessibility(&inserted);
+        } else if (change.inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent removed(this, change.position, change.removed);
+            QAccessible::updateAccessibility(&removed);
+        } else {
+            QAccessibleTextUpdateEvent updated(this, change.position, change.removed,
+                                               change.inserted);
+            QAccessible::updateAccessibility(&updated);
         }
     }
     // A selection is told with the cursor that ends it; a cursor that moves alone is told as a
@@ -613,7 +598,7 @@ int TextBox::destination(Command command) const
 {
     const int cursor = editor_.cursor();
     // Left and Right go the other way in a right-to-left text; so do word moves.
-    const bool backwards = textDirection() == Qt::RightToLeft;
+    const bool backwards = shown_.direction() == Qt::RightToLeft;
     const auto characterStep = [&](bool forwards) {
         return forwards != backwards ? editor_.nextCharacter(cursor)
                                      : editor_.previousCharacter(cursor);
@@ -677,7 +662,7 @@ void TextBox::run(Command command, const QKeyEvent *event)
             !move.select && editor_.hasSelection() && !hasWindowsKeys() &&
             (command == Command::NextCharacter || command == Command::PreviousCharacter);
         const bool towardsEnd =
-            (command == Command::NextCharacter) == (textDirection() == Qt::LeftToRight);
+            (command == Command::NextCharacter) == (shown_.direction() == Qt::LeftToRight);
         const int position = !toSelectionEdge ? destination(command)
                              : towardsEnd     ? editor_.selectionEnd()
                                               : editor_.selectionStart();
@@ -1061,10 +1046,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     menu->addAction(caption("&Copy", QKeySequence::Copy), this, &TextBox::copy)
         ->setEnabled(hasSelection);
     if (!readOnly_) {
-        const QMimeData *const clipboard = QGuiApplication::clipboard()->mimeData();
         menu->addAction(caption("&Paste", QKeySequence::Paste), this, &TextBox::paste)
-            ->setEnabled(clipboard != nullptr && clipboard->hasText() &&
-                         !QGuiApplication::clipboard()->text().isEmpty());
+            ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
         menu->addAction(QCoreApplication::translate("QLineEdit", "Delete"), this,
                         [this] { edit([&] { editor_.removeSelection(); }); })
             ->setEnabled(hasSelection);

@@ -27,9 +27,9 @@ class ProgramIconEngine final : public QIconEngine
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    // Painted afresh at the device's pixel ratio, so the icon stays sharp at any scale.
-    // Painted once for each size and scale, and then taken from Qt's pixmap cache: every window
-    // asks for every size as it is shown.
+    // Painted at the device's pixel ratio, so the icon stays sharp at any scale, once for each
+    // size and scale, then taken from Qt's pixmap cache: every window asks for every size as it
+    // is shown.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
