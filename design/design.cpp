@@ -81,9 +81,9 @@ void setSpokenName(QWidget *control, const QString &caption)
     }
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+QLabel *label(QWidget *parent, const QString &caption)
 {
-    auto *const created = placed(new Label(caption, parent), name, geometry);
+    auto *const created = new Label(caption, parent);
     setSpokenName(created, caption);
     created->setWordWrap(true);
     created->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -92,10 +92,9 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, const Q
     return created;
 }
 
-QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption,
-                           const QRect &geometry)
+QPushButton *commandButton(QWidget *parent, const QString &caption)
 {
-    auto *const button = placed(new QPushButton(caption, parent), name, geometry);
+    auto *const button = new QPushButton(caption, parent);
     setSpokenName(button, caption);
     // Enter and Esc press no button.
     button->setAutoDefault(false);

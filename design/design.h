@@ -25,6 +25,11 @@ constexpr QRect twips(int left, int top, int width, int height)
     return {px(left), px(top), px(width), px(height)};
 }
 
+constexpr QRect px(const QRect &twips)
+{
+    return design::twips(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
 // A window's opening place or client size, given in twips.
 constexpr QPoint px(QPoint twips)
 {
@@ -46,18 +51,9 @@ void setBackColour(QWidget *widget, const QColor &colour);
 // screen (leading, trailing, or a run of them that wraps it): they read as one.
 void setSpokenName(QWidget *control, const QString &caption);
 
-// Names a child after its design and places it by the design's twips.
-template <typename Widget> Widget *placed(Widget *widget, const char *name, const QRect &geometry)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-// The kinds of control the designs are made of, named and placed.
+// The kinds of control the designs are made of that plain Qt widgets make.
 // A label: opaque, wrapping at word boundaries, left and top aligned.
-QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
+QLabel *label(QWidget *parent, const QString &caption);
 // A command button that is neither a default nor a cancel button.
-QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption,
-                           const QRect &geometry);
+QPushButton *commandButton(QWidget *parent, const QString &caption);
 } // namespace brelvane::design

@@ -105,37 +105,25 @@ void installFaces()
     }
 }
 
-QFont font(QLatin1String face, qreal points, bool bold)
+QFont font(const Face &face)
 {
-    QFont result{QString(face)};
-    result.setPointSizeF(points);
-    result.setBold(bold);
+    QFont result{QString(face.family)};
+    result.setPointSizeF(face.points);
+    result.setBold(face.bold);
     result.setItalic(false);
     // The design's own face needs no adjustment; a stand-in is adjusted to its widths, and set
     // without kerning, as the designs' text was drawn.
-    if (!installed(face)) {
+    if (!installed(face.family)) {
         result.setKerning(false);
-        if (const Adjustment *adjustment = adjustmentFor(face, points)) {
-            const qreal emPixels = points * 96 / 72;
+        if (const Adjustment *adjustment = adjustmentFor(face.family, face.points)) {
+            const qreal emPixels = face.points * 96 / 72;
             result.setStretch(adjustment->stretch);
-            result.setLetterSpacing(QFont::AbsoluteSpacing, adjustment->letterSpacing * emPixels);
+            result.setLetterSpacing(QFont::AbsoluteSpacing,
+                                    adjustment->letterSpacing * emPixels + face.extraSpacing);
             result.setWordSpacing(adjustment->wordSpacing * emPixels);
         }
     }
     return result;
-}
-
-QFont spacedOut(QFont font, qreal extraPixels)
-{
-    if (!installed(QLatin1String(font.family().toLatin1()))) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() + extraPixels);
-    }
-    return font;
-}
-
-QFont dialogFont()
-{
-    return font(MSSansSerif, 8.25);
 }
 
 } // namespace brelvane::design

@@ -1,43 +1,42 @@
 #include "about_window.h"
 
 #include "design/colours.h"
-#include "design/design.h"
+#include "window_design.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPushButton>
 
 namespace brelvane {
-namespace {
 
-using design::twips;
-
-const DesignDialog::Design AboutDesign{
-    "Form3", QStringLiteral("About"), {3375, 3915}, {3090, 1590},
-    {}, // the caption alone: no window menu and no boxes
+const WindowDesign AboutWindow::Design{
+    .name = "Form3",
+    .caption = QT_TR_NOOP("About"),
+    .clientTwips = {3375, 3915},
+    .openingTwips = {3090, 1590},
+    .titleBar = {}, // the caption alone: no window menu and no boxes
+    .face = design::DialogFace,
+    .back = colours::Green,
 };
 
-} // namespace
-
 AboutWindow::AboutWindow(QWidget *parent)
-    : DesignDialog(AboutDesign, parent)
+    : DesignDialog(parent)
 {
-    setFont(design::dialogFont());
-    design::setBackColour(this, colours::Green);
-
-    QLabel *const name =
-        design::label(this, "Label1", QStringLiteral("Brelvane"), twips(120, 0, 3135, 615));
-    name->setFont(design::font(design::TimesNewRoman, 27.75, true));
-    name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    design::setForeColour(name, colours::Blue);
-    design::setBackColour(name, colours::Green);
+    using Kind = ControlKind;
+    QLabel *name = nullptr;
+    // clang-format off
+    const ControlDesign controls[]{
+        {.name = "Label1", .kind = Kind::Label, .caption = QT_TR_NOOP("Brelvane"),
+         .twips = {120, 0, 3135, 615}, .face = {design::TimesNewRoman, 27.75, true},
+         .fore = colours::Blue, .back = colours::Green, .traits = Trait::Centred, .slot = &name},
+        {.name = "Command2", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("OK"),
+         .twips = {2280, 3360, 975, 495}, .back = colours::FaceGrey, .tab = 0,
+         .traits = Trait::ClosesWindow},
+    };
+    // clang-format on
+    buildWindow(this, this, Design, controls);
     // Screen readers read a window's longer texts when it opens, but take a one-word label for
     // a title: the window's description tells them what it shows, as a message box's does.
     setAccessibleDescription(name->text());
-
-    QPushButton *const ok =
-        closingButton("Command2", QStringLiteral("OK"), twips(2280, 3360, 975, 495));
-    design::setBackColour(ok, colours::FaceGrey);
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)

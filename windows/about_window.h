@@ -11,6 +11,8 @@ class AboutWindow final : public DesignDialog
   public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
+    static const WindowDesign Design;
+
   protected:
     void closeEvent(QCloseEvent *event) override;
 };

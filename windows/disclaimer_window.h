@@ -10,6 +10,8 @@ class DisclaimerWindow final : public DesignDialog
     Q_OBJECT
   public:
     explicit DisclaimerWindow(QWidget *parent = nullptr);
+
+    static const WindowDesign Design;
 };
 
 } // namespace brelvane

@@ -4,47 +4,49 @@
 #include "design/design.h"
 #include "logic/lucky_number.h"
 #include "platform/runtime.h"
+#include "window_design.h"
 
 #include <QLabel>
 
 namespace brelvane {
-namespace {
 
-using design::twips;
-
-const DesignDialog::Design LuckyNumberDesign{
-    "Form2",
-    QStringLiteral("Today's Lucky No."),
-    {2400, 1785},
-    {3555, 2655},
-    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+const WindowDesign LuckyNumberWindow::Design{
+    .name = "Form2",
+    .caption = QT_TR_NOOP("Today's Lucky No."),
+    .clientTwips = {2400, 1785},
+    .openingTwips = {3555, 2655},
+    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+    .face = design::DialogFace,
 };
 
-} // namespace
-
 LuckyNumberWindow::LuckyNumberWindow(RunTime &runTime, QWidget *parent)
-    : DesignDialog(LuckyNumberDesign, parent)
+    : DesignDialog(parent)
 {
-    setFont(design::dialogFont());
-
-    QLabel *const caption =
-        design::label(this, "Label1", QStringLiteral("Your Lucky Number for the day is"),
-                      twips(120, 120, 2175, 615));
-    caption->setFont(design::font(design::MSSerif, 12));
-    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    using Kind = ControlKind;
+    QLabel *caption = nullptr;
+    QLabel *number = nullptr;
+    // clang-format off
+    const ControlDesign controls[]{
+        {.name = "Label1", .kind = Kind::Label,
+         .caption = QT_TR_NOOP("Your Lucky Number for the day is"),
+         .twips = {120, 120, 2175, 615}, .face = {design::MSSerif, 12}, .tab = 1,
+         .traits = Trait::Centred, .slot = &caption},
+        {.name = "Label2", .kind = Kind::Label, .twips = {120, 720, 2175, 495},
+         .face = {design::MSSansSerif, 18, true}, .fore = colours::Blue, .tab = 2,
+         .traits = Trait::Centred, .slot = &number},
+        {.name = "Command1", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("OK"),
+         .twips = {480, 1200, 1455, 495}, .tab = 0, .traits = Trait::ClosesWindow},
+    };
+    // clang-format on
+    buildWindow(this, this, Design, controls);
 
     // Drawn while the window is built, so the number is in place before it is first painted.
-    const std::string luckyNumber = LuckyNumberText(runTime.Random(), runTime.TodaysDate());
-    QLabel *const number = design::label(this, "Label2", QString::fromStdString(luckyNumber),
-                                         twips(120, 720, 2175, 495));
-    number->setFont(design::font(design::MSSansSerif, 18, true));
-    number->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    design::setForeColour(number, colours::Blue);
+    number->setText(
+        QString::fromStdString(LuckyNumberText(runTime.Random(), runTime.TodaysDate())));
+    design::setSpokenName(number, number->text());
     // A screen reader reads the sentence whole, with its number: the number alone is too short
     // a label for it to read when the window opens.
     caption->setAccessibleName(caption->text() + u' ' + number->text().trimmed() + u'.');
-
-    closingButton("Command1", QStringLiteral("OK"), twips(480, 1200, 1455, 495));
 }
 
 } // namespace brelvane

@@ -12,6 +12,8 @@ class LuckyNumberWindow final : public DesignDialog
     Q_OBJECT
   public:
     explicit LuckyNumberWindow(RunTime &runTime, QWidget *parent = nullptr);
+
+    static const WindowDesign Design;
 };
 
 } // namespace brelvane

@@ -7,7 +7,6 @@
 
 class QAction;
 class QLabel;
-class QPushButton;
 
 namespace brelvane {
 
@@ -15,6 +14,7 @@ class Announcer;
 class OptionButton;
 class RunTime;
 class TextBox;
+struct WindowDesign;
 
 // The main window: the inputs of a Draw, the fifteen result rows, Draw, Clear and Copy to
 // Clipboard, and the menu bar. It computes nothing itself: it reads its controls into the
@@ -25,17 +25,11 @@ class MainWindow final : public QMainWindow
   public:
     explicit MainWindow(RunTime &runTime, QWidget *parent = nullptr);
 
-  protected:
-    bool event(QEvent *event) override;
+    static const WindowDesign Design;
 
   private:
-    void buildQuestions(QWidget *client);
-    void buildDrawStyle(QWidget *client);
-    void buildFavourite(QWidget *client);
-    void buildCommands(QWidget *client);
-    void buildResults(QWidget *client);
+    void buildControls(QWidget *client);
     void buildMenuBar();
-    void setDesignTabOrder();
 
     void draw();
     void clear();
@@ -59,9 +53,6 @@ class MainWindow final : public QMainWindow
     OptionButton *favouriteNo_ = nullptr;
     TextBox *favouriteBox_ = nullptr;
     QLabel *favouriteLabel_ = nullptr;
-    QPushButton *drawButton_ = nullptr;
-    QPushButton *clearButton_ = nullptr;
-    QPushButton *copyButton_ = nullptr;
     std::array<TextBox *, ResultRowCount> rowBoxes_{};
     QAction *inOrderDrawn_ = nullptr;
     QAction *lowestToHighest_ = nullptr;

@@ -2,94 +2,69 @@
 
 #include "box_value.h"
 #include "design/colours.h"
-#include "design/design.h"
 #include "logic/odds.h"
 #include "platform/runtime.h"
 #include "textbox/text_box.h"
 #include "widgets/announcer.h"
+#include "window_design.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace brelvane {
-namespace {
 
-using design::placed;
-using design::twips;
-
-constexpr qreal WindowPoints = 12;
-constexpr qreal EntryPoints = 11.25;
-constexpr qreal HintPoints = 6.75;
-
-const DesignDialog::Design CalculatorDesign{
-    "Form6",
-    QStringLiteral("Probability Calculator"),
-    {6735, 1995},
-    {1380, 2460},
-    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+const WindowDesign OddsCalculator::Design{
+    .name = "Form6",
+    .caption = QT_TR_NOOP("Probability Calculator"),
+    .clientTwips = {6735, 1995},
+    .openingTwips = {1380, 2460},
+    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+    .face = {design::ComicSansMS, 12},
 };
 
-TextBox *entryBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                  const QString &accessibleName)
-{
-    TextBox *const box = placed(new TextBox(parent), name, geometry);
-    box->setFont(design::font(design::ComicSansMS, EntryPoints, true));
-    box->setText(text);
-    box->setAccessibleName(accessibleName);
-    return box;
-}
-
-} // namespace
-
 OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
-    : DesignDialog(CalculatorDesign, parent)
+    : DesignDialog(parent)
     , runTime_(runTime)
 {
-    setFont(design::font(design::ComicSansMS, WindowPoints));
-
+    using Kind = ControlKind;
+    constexpr design::Face Entry{design::ComicSansMS, 11.25, true};
+    QPushButton *calculateButton = nullptr;
+    QPushButton *clearButton = nullptr;
     // The first two rows read as one sentence with the entry boxes inside it; the boxes and
-    // buttons, made after the labels, lie above the parts of them they cover.
-    design::label(this, "Label1", QStringLiteral("The probability of selecting the"),
-                  twips(120, 240, 3615, 375));
-    design::label(this, "Label2", QStringLiteral("winning lotto numbers"),
-                  twips(4200, 240, 2415, 375));
-    design::label(this, "Label3",
-                  QStringLiteral("in any order from a total of        possible numbers is"),
-                  twips(480, 720, 5775, 375));
-    QLabel *const hint = design::label(
-        this, "Label4",
-        QStringLiteral("Edit the blue text fields, then press calculate to view results"),
-        twips(120, 1800, 3615, 255));
-    hint->setFont(design::font(design::MSSerif, HintPoints));
-
-    winningNumbersBox_ = entryBox(this, "Text1", QStringLiteral("6"), twips(3720, 240, 375, 435),
-                                  QStringLiteral("Winning numbers"));
-    possibleNumbersBox_ = entryBox(this, "Text2", QStringLiteral("44"), twips(3600, 720, 375, 435),
-                                   QStringLiteral("Total of possible numbers"));
-
-    QPushButton *const calculateButton = design::commandButton(
-        this, "Command1", QStringLiteral("Calculate"), twips(120, 1320, 1575, 375));
-    design::setBackColour(calculateButton, colours::FaceGrey);
-
-    // The odds for the opening entries; only the commands write the box, but its text can be
-    // selected and copied.
-    oddsBox_ = placed(new TextBox(this), "Text3", twips(3480, 1320, 3135, 465));
-    // The design's own text for 6 from 44, with two blanks where a computed one has one: a
-    // Calculate on the opening entries visibly replaces it.
-    oddsBox_->setText(QStringLiteral("  7059052 to one"));
-    oddsBox_->setReadOnly(true);
-    oddsBox_->setAlignment(Qt::AlignCenter);
-    oddsBox_->setFocusPolicy(Qt::ClickFocus);
-    oddsBox_->setAccessibleName(QStringLiteral("Odds"));
-    design::setBackColour(oddsBox_, colours::White);
-
-    QPushButton *const clearButton = design::commandButton(
-        this, "Command2", QStringLiteral("Clear"), twips(1800, 1320, 1575, 375));
-
-    setTabOrder(winningNumbersBox_, possibleNumbersBox_);
-    setTabOrder(possibleNumbersBox_, calculateButton);
-    setTabOrder(calculateButton, clearButton);
-    winningNumbersBox_->setFocus();
+    // buttons, made after the labels, lie above the parts of them they cover. The result box
+    // opens with the design's own text for 6 from 44, with two blanks where a computed one has
+    // one: a Calculate on the opening entries visibly replaces it. Only the commands write it,
+    // but its text can be selected and copied.
+    // clang-format off
+    const ControlDesign controls[]{
+        {.name = "Label1", .kind = Kind::Label,
+         .caption = QT_TR_NOOP("The probability of selecting the"),
+         .twips = {120, 240, 3615, 375}, .tab = 0},
+        {.name = "Label2", .kind = Kind::Label, .caption = QT_TR_NOOP("winning lotto numbers"),
+         .twips = {4200, 240, 2415, 375}, .tab = 2},
+        {.name = "Label3", .kind = Kind::Label,
+         .caption = QT_TR_NOOP("in any order from a total of        possible numbers is"),
+         .twips = {480, 720, 5775, 375}, .tab = 3},
+        {.name = "Label4", .kind = Kind::Label,
+         .caption = QT_TR_NOOP("Edit the blue text fields, then press calculate to view results"),
+         .twips = {120, 1800, 3615, 255}, .face = {design::MSSerif, 6.75}, .tab = 7},
+        {.name = "Text1", .kind = Kind::TextBox, .caption = "6", .twips = {3720, 240, 375, 435},
+         .face = Entry, .tab = 1, .spokenName = QT_TR_NOOP("Winning numbers"),
+         .slot = &winningNumbersBox_},
+        {.name = "Text2", .kind = Kind::TextBox, .caption = "44", .twips = {3600, 720, 375, 435},
+         .face = Entry, .tab = 4, .spokenName = QT_TR_NOOP("Total of possible numbers"),
+         .slot = &possibleNumbersBox_},
+        {.name = "Command1", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("Calculate"),
+         .twips = {120, 1320, 1575, 375}, .back = colours::FaceGrey, .tab = 5,
+         .slot = &calculateButton},
+        {.name = "Text3", .kind = Kind::TextBox, .caption = "  7059052 to one",
+         .twips = {3480, 1320, 3135, 465}, .back = colours::White, .tab = 6,
+         .spokenName = QT_TR_NOOP("Odds"),
+         .traits = Trait::Centred | Trait::Locked | Trait::NoTabStop, .slot = &oddsBox_},
+        {.name = "Command2", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("Clear"),
+         .twips = {1800, 1320, 1575, 375}, .tab = 8, .slot = &clearButton},
+    };
+    // clang-format on
+    buildWindow(this, this, Design, controls);
 
     announcer_ = new Announcer(this);
     connect(calculateButton, &QPushButton::clicked, this, &OddsCalculator::calculate);

@@ -15,6 +15,8 @@ class OddsCalculator final : public DesignDialog
   public:
     explicit OddsCalculator(RunTime &runTime, QWidget *parent = nullptr);
 
+    static const WindowDesign Design;
+
   private:
     void calculate();
     void clear();

@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "odds_calculator.h"
 #include "quick_help_window.h"
+#include "window_design.h"
 
 #include <array>
 
@@ -22,15 +23,20 @@ template <typename Window> std::unique_ptr<QWidget> make(RunTime &runTime, QWidg
 }
 
 constexpr std::array Windows{
-    ProgramWindow{"Form1", &make<MainWindow>},
-    ProgramWindow{"Form6", &make<OddsCalculator>},
-    ProgramWindow{"Form2", &make<LuckyNumberWindow>},
-    ProgramWindow{"Form8", &make<QuickHelpWindow>},
-    ProgramWindow{"Form3", &make<AboutWindow>},
-    ProgramWindow{"Form5", &make<DisclaimerWindow>},
+    ProgramWindow{&MainWindow::Design, &make<MainWindow>},
+    ProgramWindow{&OddsCalculator::Design, &make<OddsCalculator>},
+    ProgramWindow{&LuckyNumberWindow::Design, &make<LuckyNumberWindow>},
+    ProgramWindow{&QuickHelpWindow::Design, &make<QuickHelpWindow>},
+    ProgramWindow{&AboutWindow::Design, &make<AboutWindow>},
+    ProgramWindow{&DisclaimerWindow::Design, &make<DisclaimerWindow>},
 };
 
 } // namespace
+
+const char *ProgramWindow::designName() const
+{
+    return design->name;
+}
 
 bool ProgramWindow::secondary() const
 {
@@ -46,7 +52,7 @@ std::unique_ptr<QWidget> makeProgramWindow(QStringView designName, RunTime &runT
                                            QWidget *parent)
 {
     for (const ProgramWindow &window : Windows) {
-        if (designName == QLatin1String(window.designName)) {
+        if (designName == QLatin1String(window.designName())) {
             return window.make(runTime, parent);
         }
     }

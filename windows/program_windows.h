@@ -8,13 +8,15 @@
 namespace brelvane {
 
 class RunTime;
+struct WindowDesign;
 
 // Every window of the program, as the command that opens it builds it afresh: the main window
 // first, then the secondary windows in the order of the menus.
 struct ProgramWindow
 {
-    const char *designName; // its object name, "Form6"
+    const WindowDesign *design;
     std::unique_ptr<QWidget> (*make)(RunTime &runTime, QWidget *parent);
+    const char *designName() const; // its object name, "Form6"
     bool secondary() const;
 };
 

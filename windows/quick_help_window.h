@@ -10,6 +10,8 @@ class QuickHelpWindow final : public DesignDialog
     Q_OBJECT
   public:
     explicit QuickHelpWindow(QWidget *parent = nullptr);
+
+    static const WindowDesign Design;
 };
 
 } // namespace brelvane

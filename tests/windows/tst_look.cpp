@@ -24,7 +24,7 @@ QStringList windowNames()
 {
     QStringList names;
     for (const brelvane::ProgramWindow &window : brelvane::programWindows()) {
-        names << QLatin1String(window.designName);
+        names << QLatin1String(window.designName());
     }
     return names;
 }

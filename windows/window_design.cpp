@@ -1,0 +1,228 @@
+#include "window_design.h"
+
+#include "design/design.h"
+#include "textbox/text_box.h"
+#include "widgets/ball_art.h"
+#include "widgets/decoration.h"
+#include "widgets/option_button.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <map>
+#include <ranges>
+
+namespace brelvane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The name of the copy'th control of a repeated row: the number its name ends with, counted on.
+QString nameOf(const ControlDesign &control, int copy)
+{
+    const QLatin1String name(control.name);
+    if (control.count == 1) {
+        return name;
+    }
+    qsizetype digits = name.size();
+    while (digits > 0 && QChar(name.at(digits - 1)).isDigit()) {
+        --digits;
+    }
+    return name.first(digits) + QString::number(name.sliced(digits).toInt() + copy);
+}
+
+QWidget *make(const ControlDesign &control, const QString &caption, int number, QWidget *parent)
+{
+    switch (control.kind) {
+    case ControlKind::Label:
+        return design::label(parent, caption);
+    case ControlKind::TextBox: {
+        auto *const box = new TextBox(parent);
+        box->setText(caption);
+        return box;
+    }
+    case ControlKind::OptionButton:
+        return new OptionButton(caption, parent);
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::CommandButton:
+        return design::commandButton(parent, caption);
+    case ControlKind::Ball:
+        return new BallPicture(number, parent);
+    case ControlKind::Line:
+        return new Decoration(Decoration::Kind::Line, u"Line"_s, parent);
+    }
+    return nullptr;
+}
+
+QRect geometryOf(const ControlDesign &control, int copy)
+{
+    QRect twips = control.twips.translated(0, control.pitchTwips * copy);
+    if (control.kind == ControlKind::Line) {
+        // Centred on the client area's top edge: only the lower half of its thickness shows.
+        twips.setHeight((twips.height() + design::TwipsPerPixel) / 2);
+    }
+    return design::px(twips);
+}
+
+void applyTraits(QWidget *widget, Traits traits)
+{
+    if (traits.testFlag(Trait::Centred)) {
+        if (auto *const label = qobject_cast<QLabel *>(widget)) {
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        } else if (auto *const box = qobject_cast<TextBox *>(widget)) {
+            box->setAlignment(Qt::AlignCenter);
+        }
+    }
+    if (traits.testFlag(Trait::NoTabStop)) {
+        widget->setFocusPolicy(Qt::ClickFocus);
+    }
+    if (traits.testFlag(Trait::Locked)) {
+        qobject_cast<TextBox *>(widget)->setReadOnly(true);
+    }
+    if (traits.testFlag(Trait::Hidden)) {
+        widget->setVisible(false);
+    }
+    if (traits.testFlag(Trait::ClosesWindow)) {
+        auto *const window = qobject_cast<QDialog *>(widget->window());
+        QObject::connect(qobject_cast<QPushButton *>(widget), &QPushButton::clicked, window,
+                         &QDialog::accept);
+    }
+}
+
+void fill(const ControlSlot &slot, int copy, QWidget *widget)
+{
+    std::visit(
+        [copy, widget]<typename Pointer>(Pointer place) {
+            if constexpr (!std::is_same_v<Pointer, std::monostate>) {
+                using Control = std::remove_pointer_t<std::remove_pointer_t<Pointer>>;
+                place[copy] = static_cast<Control *>(widget);
+            }
+        },
+        slot);
+}
+
+// Tab moves through the controls that take the focus by it, in the order of their positions.
+void setTabOrder(std::multimap<int, QWidget *> byPosition)
+{
+    std::erase_if(byPosition, [](const auto &entry) {
+        return (entry.second->focusPolicy() & Qt::TabFocus) == 0;
+    });
+    if (byPosition.empty()) {
+        return;
+    }
+    QWidget *previous = nullptr;
+    for (const auto &[position, control] : byPosition) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+    byPosition.begin()->second->setFocus();
+}
+
+bool isWindowless(const QObject *control)
+{
+    return qobject_cast<const QLabel *>(control) != nullptr ||
+           qobject_cast<const Decoration *>(control) != nullptr;
+}
+
+// Lays the labels, pictures and lines of a container beneath the other controls they overlap,
+// keeping their own order among themselves: the designs' platform draws such windowless
+// controls on the face of their container, under every other control.
+void stackAsDesigned(QWidget *container)
+{
+    QList<QWidget *> windowless;
+    for (QObject *const child : container->children()) {
+        if (isWindowless(child)) {
+            windowless << static_cast<QWidget *>(child);
+        }
+    }
+    // Lowered from the topmost down, each ends beneath the one lowered before it: the group
+    // keeps its order at the bottom of the stack.
+    for (auto control = windowless.rbegin(); control != windowless.rend(); ++control) {
+        (*control)->lower();
+    }
+}
+
+} // namespace
+
+void buildWindow(QWidget *window, QWidget *client, const WindowDesign &windowDesign,
+                 std::span<const ControlDesign> controls)
+{
+    const char *const context = window->metaObject()->className();
+    const auto translated = [context](const char *text) {
+        return text != nullptr ? QCoreApplication::translate(context, text) : QString();
+    };
+
+    window->setObjectName(QLatin1String(windowDesign.name));
+    window->setWindowTitle(translated(windowDesign.caption));
+    giveProgramIconOnceShown(window);
+    window->setWindowFlags(window->windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           windowDesign.titleBar);
+    client->setFont(design::font(windowDesign.face));
+    if (windowDesign.back) {
+        design::setBackColour(client, *windowDesign.back);
+    }
+    if (windowDesign.fore) {
+        design::setForeColour(client, *windowDesign.fore);
+    }
+
+    std::map<QLatin1String, QWidget *> frames;
+    std::multimap<int, QWidget *> byTabPosition;
+    for (const ControlDesign &control : controls) {
+        QWidget *const parent =
+            control.frame != nullptr ? frames.at(QLatin1String(control.frame)) : client;
+        for (int copy = 0; copy < control.count; ++copy) {
+            const int number = copy + 1;
+            // A box's text is data, the same in every language.
+            const QString caption = control.kind == ControlKind::TextBox
+                                        ? QLatin1String(control.caption)
+                                        : translated(control.caption);
+            QWidget *const widget = make(control, caption, number, parent);
+            widget->setObjectName(nameOf(control, copy));
+            widget->setGeometry(geometryOf(control, copy));
+            widget->setFont(control.face.points > 0 ? design::font(control.face) : client->font());
+            if (control.fore) {
+                design::setForeColour(widget, *control.fore);
+            }
+            if (control.back) {
+                design::setBackColour(widget, *control.back);
+            }
+            if (control.spokenName != nullptr) {
+                QString spoken = translated(control.spokenName);
+                widget->setAccessibleName(control.count > 1 ? spoken.arg(number) : spoken);
+            }
+            if (control.description != nullptr) {
+                widget->setAccessibleDescription(translated(control.description));
+            }
+            applyTraits(widget, control.traits);
+            fill(control.slot, copy, widget);
+            if (control.kind == ControlKind::Frame) {
+                frames.emplace(QLatin1String(control.name), widget);
+            }
+            if (control.tab >= 0) {
+                byTabPosition.emplace(control.tab + copy, widget);
+            }
+        }
+    }
+    setTabOrder(std::move(byTabPosition));
+    stackAsDesigned(client);
+    for (QWidget *const frame : std::as_const(frames) | std::views::values) {
+        stackAsDesigned(frame);
+    }
+
+    // The design's client area, with a main window's menu bar above it.
+    QSize size = design::px(windowDesign.clientTwips);
+    if (auto *const mainWindow = qobject_cast<QMainWindow *>(window)) {
+        size += QSize(0, mainWindow->menuBar()->sizeHint().height());
+    }
+    window->resize(size);
+    window->move(design::px(windowDesign.openingTwips));
+}
+
+} // namespace brelvane
