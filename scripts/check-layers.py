@@ -7,8 +7,12 @@ inline function, a header-only type). Usage: scripts/check-layers.py
 """
 import pathlib
 import re
-import subprocess
 import sys
+
+# The lister beside this script, imported without leaving compiled files in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from source_files import ROOT, source_files
 
 # Each folder, and the folders of the project it may include from besides itself.
 ALLOWED = {
@@ -23,10 +27,8 @@ ALLOWED = {
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')
 
-root = pathlib.Path(__file__).resolve().parent.parent
-files = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard",
-                        "--", "*.h", "*.cpp"], cwd=root, capture_output=True, text=True,
-                       check=True).stdout.split()
+root = ROOT
+files = source_files(root, ["*.h", "*.cpp"])
 wrong = []
 for name in files:
     folder = name.split("/", 1)[0]
