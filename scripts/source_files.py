@@ -19,7 +19,7 @@ GIT = os.environ.get("GIT", "git")
 
 
 class UnsupportedPattern(ValueError):
-    """A .gitignore pattern the tree walk cannot apply as git would."""
+    """A .gitignore, or a pattern of one, that the tree walk cannot apply as git would."""
 
 
 class IgnoreRule:
@@ -70,6 +70,8 @@ def from_tree(root, patterns):
     for folder, directories, files in os.walk(root):
         relative = pathlib.Path(folder).relative_to(root).as_posix()
         prefix = "" if relative == "." else relative + "/"
+        if prefix and ".gitignore" in files:
+            raise UnsupportedPattern(f"{prefix}.gitignore: the tree walk reads the top one alone")
         # An ignored folder is not entered, as git does not look into it.
         directories[:] = [name for name in directories
                           if name != ".git" and not ignored(prefix + name, True)]

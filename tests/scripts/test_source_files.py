@@ -92,6 +92,12 @@ class SourceFilesTest(unittest.TestCase):
                 with self.assertRaises(source_files.UnsupportedPattern):
                     source_files.from_tree(self.root, ["*"])
 
+    def test_a_gitignore_below_the_top_fails(self):
+        make_tree(self.root)
+        (self.root / "src" / ".gitignore").write_text("view.h\n", encoding="utf-8")
+        with self.assertRaises(source_files.UnsupportedPattern):
+            source_files.from_tree(self.root, ["*"])
+
     def test_without_git_the_tree_is_walked(self):
         make_tree(self.root)
         self.assertEqual(source_files.source_files(self.root, ["*"]), listed(FILES))
