@@ -72,11 +72,12 @@ def from_tree(root, patterns):
         prefix = "" if relative == "." else relative + "/"
         if prefix and ".gitignore" in files:
             raise UnsupportedPattern(f"{prefix}.gitignore: the tree walk reads the top one alone")
-        # An ignored folder is not entered, as git does not look into it.
+        # An ignored folder is not entered, as git does not look into it. A .git is a folder, or
+        # in a linked work tree a file; git never lists either.
         directories[:] = [name for name in directories
                           if name != ".git" and not ignored(prefix + name, True)]
-        found += [prefix + name for name in files
-                  if not ignored(prefix + name, False) and matches_any(prefix + name, patterns)]
+        found += [prefix + name for name in files if name != ".git"
+                  and not ignored(prefix + name, False) and matches_any(prefix + name, patterns)]
     return sorted(found)
 
 

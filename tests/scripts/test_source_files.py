@@ -92,6 +92,11 @@ class SourceFilesTest(unittest.TestCase):
                 with self.assertRaises(source_files.UnsupportedPattern):
                     source_files.from_tree(self.root, ["*"])
 
+    def test_a_linked_work_trees_git_file_is_not_listed(self):
+        make_tree(self.root)
+        (self.root / ".git").write_text("gitdir: /elsewhere\n", encoding="utf-8")
+        self.assertEqual(source_files.from_tree(self.root, ["*"]), listed(FILES))
+
     def test_a_gitignore_below_the_top_fails(self):
         make_tree(self.root)
         (self.root / "src" / ".gitignore").write_text("view.h\n", encoding="utf-8")
