@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ball_sequence.h"
+#include "draw_limits.h"
 #include "draw_options.h"
 #include "random_source.h"
 
@@ -23,6 +24,9 @@ struct DrawRequest
 };
 
 inline constexpr std::size_t ResultRowCount = 15;
+// Draw writes game i to row i, and the clipboard labels one row per game.
+static_assert(static_cast<double>(ResultRowCount) >= limits::MaxGames,
+              "every game a Draw may give needs a result row");
 
 // The fifteen rows of the main window, row 1 first; an empty text is a row without a game.
 using ResultRows = std::array<std::string, ResultRowCount>;

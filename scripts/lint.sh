@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Lints every shell script with shellcheck, or every Python file with pyflakes, among the files
-# git tracks or would add. Fails on any finding.
+# Lints every shell script with shellcheck, or every Python file with pyflakes, among the
+# project's files (scripts/source_files.py: what git tracks or would add, or in a tree without
+# git, such as a source archive, the same files from the tree). Fails on any finding.
+# The tools are SHELLCHECK, PYFLAKES and PYTHON when set, as CTest sets them to those CMake found.
 # Usage: scripts/lint.sh shell|python
 set -euo pipefail
 cd "$(dirname "$0")/.."
-files() { git ls-files -z --cached --others --exclude-standard -- "$@"; }
+files() { "${PYTHON:-python3}" scripts/source_files.py "$@"; }
 case ${1:-} in
 shell)
     # -x follows the scripts each one sources.
-    files '*.sh' | xargs -0 --no-run-if-empty shellcheck -x --source-path=SCRIPTDIR
+    files '*.sh' | xargs -0 --no-run-if-empty "${SHELLCHECK:-shellcheck}" -x --source-path=SCRIPTDIR
     ;;
 python)
-    files '*.py' | xargs -0 --no-run-if-empty pyflakes3
+    files '*.py' | xargs -0 --no-run-if-empty "${PYFLAKES:-pyflakes3}"
     ;;
 *)
     echo "usage: scripts/lint.sh shell|python" >&2
