@@ -1,6 +1,7 @@
 #include "text_box.h"
 
 #include "text_box_accessibility.h"
+#include "text_box_keys.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,65 +31,12 @@ constexpr int VerticalMargin = 1;
 // An input method sees this much of the text on either side of the cursor.
 constexpr int SurroundingWindow = 512;
 
-// Characters a key press may type, as QLineEdit accepts them.
-bool isTypedText(const QKeyEvent *event)
-{
-    const QString text = event->text();
-    if (text.isEmpty()) {
-        return false;
-    }
-    const QChar c = text.at(0);
-    if (c.category() == QChar::Other_Format) {
-        return true;
-    }
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers == Qt::ControlModifier ||
-        modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) {
-        return false;
-    }
-    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
-           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
-}
-
 int surroundingStart(int cursor)
 {
     return std::max(0, cursor - SurroundingWindow);
 }
 
 } // namespace
-
-enum class TextBox::Command
-{
-    None,
-    // Taken, to no effect, as the line edit takes them.
-    Swallow,
-    Undo,
-    Redo,
-    SelectAll,
-    Copy,
-    Cut,
-    Paste,
-    PasteSelection,
-    DeleteToEnd,
-    DeleteLine,
-    NextCharacter,
-    PreviousCharacter,
-    NextWord,
-    PreviousWord,
-    Start,
-    End,
-    SelectNextCharacter,
-    SelectPreviousCharacter,
-    SelectNextWord,
-    SelectPreviousWord,
-    SelectToStart,
-    SelectToEnd,
-    DeleteBackward,
-    DeleteForward,
-    DeleteWordBackward,
-    DeleteWordForward,
-    Type,
-};
 
 TextBox::TextBox(QWidget *parent)
     : QWidget(parent)
@@ -525,218 +473,60 @@ void TextBox::timerEvent(QTimerEvent *event)
 
 // Keys -------------------------------------------------------------------------------------
 
-TextBox::Command TextBox::commandFor(const QKeyEvent *event) const
+void TextBox::run(const KeyCommand &command, const QKeyEvent &event)
 {
-    struct Binding
-    {
-        QKeySequence::StandardKey key;
-        Command command;
-    };
-    // In the line edit's order, which decides between bindings that share a key.
-    static constexpr Binding Bindings[] = {
-        {QKeySequence::Undo, Command::Undo},
-        {QKeySequence::Redo, Command::Redo},
-        {QKeySequence::SelectAll, Command::SelectAll},
-        {QKeySequence::Copy, Command::Copy},
-        {QKeySequence::Paste, Command::Paste},
-        {QKeySequence::Cut, Command::Cut},
-        {QKeySequence::DeleteEndOfLine, Command::DeleteToEnd},
-        {QKeySequence::MoveToStartOfLine, Command::Start},
-        {QKeySequence::MoveToStartOfBlock, Command::Start},
-        {QKeySequence::MoveToEndOfLine, Command::End},
-        {QKeySequence::MoveToEndOfBlock, Command::End},
-        {QKeySequence::SelectStartOfLine, Command::SelectToStart},
-        {QKeySequence::SelectStartOfBlock, Command::SelectToStart},
-        {QKeySequence::SelectEndOfLine, Command::SelectToEnd},
-        {QKeySequence::SelectEndOfBlock, Command::SelectToEnd},
-        {QKeySequence::MoveToNextChar, Command::NextCharacter},
-        {QKeySequence::SelectNextChar, Command::SelectNextCharacter},
-        {QKeySequence::MoveToPreviousChar, Command::PreviousCharacter},
-        {QKeySequence::SelectPreviousChar, Command::SelectPreviousCharacter},
-        {QKeySequence::MoveToNextWord, Command::NextWord},
-        {QKeySequence::MoveToPreviousWord, Command::PreviousWord},
-        {QKeySequence::SelectNextWord, Command::SelectNextWord},
-        {QKeySequence::SelectPreviousWord, Command::SelectPreviousWord},
-        {QKeySequence::Delete, Command::DeleteForward},
-        {QKeySequence::DeleteEndOfWord, Command::DeleteWordForward},
-        {QKeySequence::DeleteStartOfWord, Command::DeleteWordBackward},
-        {QKeySequence::DeleteCompleteLine, Command::DeleteLine},
-    };
-    for (const Binding &binding : Bindings) {
-        if (event->matches(binding.key)) {
-            // The X11 way to paste the primary selection.
-            const bool selectionPaste =
-                binding.command == Command::Paste && event->key() == Qt::Key_Insert &&
-                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-            return selectionPaste ? Command::PasteSelection : binding.command;
-        }
+    using Action = KeyCommand::Action;
+    switch (command.action) {
+    case Action::Move: {
+        const int position = destination(editor_, command, shown_.direction());
+        return edit([&] { editor_.moveCursor(position, command.select); });
     }
-    // Backspace with Control takes a word, with any other modifier a character; Control with Up
-    // or Down does nothing, but is the box's.
-    const int key = event->key();
-    if (event->modifiers().testFlag(Qt::ControlModifier)) {
-        if (key == Qt::Key_Backspace) {
-            return Command::DeleteWordBackward;
-        }
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            return Command::Swallow;
-        }
-    } else if (key == Qt::Key_Backspace) {
-        return Command::DeleteBackward;
-    }
-    return isTypedText(event) ? Command::Type : Command::None;
-}
-
-bool TextBox::hasWindowsKeys()
-{
-    // The one binding that only the Windows keyboard scheme has.
-    return QKeySequence::keyBindings(QKeySequence::Undo)
-        .contains(QKeySequence(Qt::AltModifier | Qt::Key_Backspace));
-}
-
-int TextBox::destination(Command command) const
-{
-    const int cursor = editor_.cursor();
-    // Left and Right go the other way in a right-to-left text; so do word moves.
-    const bool backwards = shown_.direction() == Qt::RightToLeft;
-    const auto characterStep = [&](bool forwards) {
-        return forwards != backwards ? editor_.nextCharacter(cursor)
-                                     : editor_.previousCharacter(cursor);
-    };
-    const auto wordStep = [&](bool forwards) {
-        return forwards != backwards ? editor_.nextWord(cursor) : editor_.previousWord(cursor);
-    };
-    switch (command) {
-    case Command::NextCharacter:
-    case Command::SelectNextCharacter:
-        return characterStep(true);
-    case Command::PreviousCharacter:
-    case Command::SelectPreviousCharacter:
-        return characterStep(false);
-    case Command::NextWord:
-    case Command::SelectNextWord:
-        return wordStep(true);
-    case Command::PreviousWord:
-    case Command::SelectPreviousWord:
-        return wordStep(false);
-    case Command::Start:
-    case Command::SelectToStart:
-        return 0;
-    case Command::End:
-    case Command::SelectToEnd:
-        return static_cast<int>(editor_.text().size());
-    default:
-        return cursor;
-    }
-}
-
-void TextBox::run(Command command, const QKeyEvent *event)
-{
-    // The cursor moves: where each goes is destination()'s, whether it selects is here.
-    struct Move
-    {
-        Command command;
-        bool select;
-    };
-    static constexpr Move Moves[] = {
-        {Command::NextCharacter, false},
-        {Command::PreviousCharacter, false},
-        {Command::NextWord, false},
-        {Command::PreviousWord, false},
-        {Command::Start, false},
-        {Command::End, false},
-        {Command::SelectNextCharacter, true},
-        {Command::SelectPreviousCharacter, true},
-        {Command::SelectNextWord, true},
-        {Command::SelectPreviousWord, true},
-        {Command::SelectToStart, true},
-        {Command::SelectToEnd, true},
-    };
-    for (const Move &move : Moves) {
-        if (move.command != command) {
-            continue;
-        }
-        // Left or Right with a selection go to its edge on that side, as on every Linux
-        // desktop; with Windows keys they move on from the cursor.
-        const bool toSelectionEdge =
-            !move.select && editor_.hasSelection() && !hasWindowsKeys() &&
-            (command == Command::NextCharacter || command == Command::PreviousCharacter);
-        const bool towardsEnd =
-            (command == Command::NextCharacter) == (shown_.direction() == Qt::LeftToRight);
-        const int position = !toSelectionEdge ? destination(command)
-                             : towardsEnd     ? editor_.selectionEnd()
-                                              : editor_.selectionStart();
-        return edit([&] { editor_.moveCursor(position, move.select); });
-    }
-
-    const bool editable = !readOnly_;
-    switch (command) {
-    case Command::Undo:
+    case Action::Undo:
         return undo();
-    case Command::Redo:
+    case Action::Redo:
         return redo();
-    case Command::SelectAll:
+    case Action::SelectAll:
         return selectAll();
-    case Command::Copy:
+    case Action::Copy:
         return copy();
-    case Command::Cut:
+    case Action::Cut:
         return cut();
-    case Command::Paste:
+    case Action::Paste:
         return paste();
-    case Command::PasteSelection:
+    case Action::PasteSelection:
         return pasteFrom(QClipboard::Selection);
-    case Command::DeleteToEnd:
-    case Command::DeleteLine:
-        // Onto the clipboard, as a terminal's line editing does.
-        if (editable) {
-            edit([&] {
-                editor_.select(command == Command::DeleteLine ? 0 : editor_.cursor(),
-                               static_cast<int>(editor_.text().size()));
-                copy();
-                editor_.removeSelection();
-            });
-        }
-        return;
-    case Command::DeleteBackward:
-        if (editable) {
-            edit([&] { editor_.deleteBackward(); });
-        }
-        return;
-    case Command::DeleteForward:
-        if (editable) {
-            edit([&] { editor_.deleteForward(); });
-        }
-        return;
-    case Command::DeleteWordBackward:
-        if (editable) {
-            edit([&] { editor_.deleteWordBackward(); });
-        }
-        return;
-    case Command::DeleteWordForward:
-        if (editable) {
-            edit([&] { editor_.deleteWordForward(); });
-        }
-        return;
-    case Command::Type:
-        if (editable) {
-            edit([&] { editor_.insert(event->text()); });
-        }
-        return;
-    default:
+    case Action::DeleteToEnd:
+    case Action::DeleteLine:
+        return edit([&] {
+            editor_.select(command.action == Action::DeleteLine ? 0 : editor_.cursor(),
+                           static_cast<int>(editor_.text().size()));
+            copy();
+            editor_.removeSelection();
+        });
+    case Action::DeleteBackward:
+        return edit([&] { editor_.deleteBackward(); });
+    case Action::DeleteForward:
+        return edit([&] { editor_.deleteForward(); });
+    case Action::DeleteWordBackward:
+        return edit([&] { editor_.deleteWordBackward(); });
+    case Action::DeleteWordForward:
+        return edit([&] { editor_.deleteWordForward(); });
+    case Action::Type:
+        return edit([&] { editor_.insert(event.text()); });
+    case Action::None:
+    case Action::Swallow:
         return;
     }
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    const Command command = commandFor(event);
-    // Return, Escape, Up, Down and the rest belong to the window, and so does what is typed
-    // into a read-only box.
-    if (command == Command::None || (command == Command::Type && readOnly_)) {
+    const KeyCommand command = keyCommand(*event, readOnly_);
+    if (command.action == KeyCommand::Action::None) {
         event->ignore();
         return;
     }
-    run(command, event);
+    run(command, *event);
     event->accept();
     // What is selected after a key becomes the primary selection, as after the mouse's release.
     copyTo(QClipboard::Selection);
@@ -745,69 +535,11 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 bool TextBox::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride &&
-        keepsFromShortcuts(*static_cast<QKeyEvent *>(event))) {
+        keepsFromShortcuts(*static_cast<QKeyEvent *>(event), readOnly_)) {
         event->accept();
         return true;
     }
     return QWidget::event(event);
-}
-
-bool TextBox::keepsFromShortcuts(const QKeyEvent &key) const
-{
-    // The keys the box keeps from the window's shortcuts, as the line edit keeps them: moving
-    // and selecting always, editing unless read-only.
-    static constexpr QKeySequence::StandardKey Moves[] = {
-        QKeySequence::Copy,
-        QKeySequence::MoveToNextWord,
-        QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine,
-        QKeySequence::MoveToEndOfLine,
-        QKeySequence::MoveToStartOfBlock,
-        QKeySequence::MoveToEndOfBlock,
-        QKeySequence::MoveToStartOfDocument,
-        QKeySequence::MoveToEndOfDocument,
-        QKeySequence::SelectNextWord,
-        QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine,
-        QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock,
-        QKeySequence::SelectEndOfBlock,
-        QKeySequence::SelectStartOfDocument,
-        QKeySequence::SelectAll,
-        QKeySequence::SelectEndOfDocument,
-    };
-    static constexpr QKeySequence::StandardKey Edits[] = {
-        QKeySequence::Paste,
-        QKeySequence::Cut,
-        QKeySequence::Redo,
-        QKeySequence::Undo,
-        QKeySequence::DeleteCompleteLine,
-    };
-    const auto matches = [&key](QKeySequence::StandardKey each) { return key.matches(each); };
-    if (std::any_of(std::begin(Moves), std::end(Moves), matches)) {
-        return true;
-    }
-    if (std::any_of(std::begin(Edits), std::end(Edits), matches)) {
-        return !readOnly_;
-    }
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier &&
-        modifiers != Qt::KeypadModifier) {
-        return false;
-    }
-    switch (key.key()) {
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        return true;
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        return !readOnly_;
-    default:
-        // What is typed.
-        return key.key() < Qt::Key_Escape && !readOnly_;
-    }
 }
 
 // Input methods ------------------------------------------------------------------------------

@@ -12,6 +12,8 @@ class QStyleOptionFrame;
 
 namespace brelvane {
 
+struct KeyCommand;
+
 // A single-line text box without a length limit, drawn by the style as a line edit. Unlike
 // QLineEdit it lays out only the characters it shows, so a box holding megabytes paints, moves
 // its cursor and gains or loses the focus as fast as an empty one. It edits, selects, undoes and
@@ -87,15 +89,8 @@ class TextBox final : public QWidget
     void timerEvent(QTimerEvent *event) override;
 
   private:
-    enum class Command;
-    Command commandFor(const QKeyEvent *event) const;
-    // Where a cursor move goes from the cursor.
-    int destination(Command command) const;
-    // Whether the platform's keys are Windows' (the offscreen platform's are), which treat a
-    // selection differently from every Linux desktop's.
-    static bool hasWindowsKeys();
-    void run(Command command, const QKeyEvent *event);
-    bool keepsFromShortcuts(const QKeyEvent &key) const;
+    // Carries out what a key asks for.
+    void run(const KeyCommand &command, const QKeyEvent &event);
     // The direction of the text's paragraph: that of its first letter with a direction, as Qt
     // decides it; an empty box takes the window's.
     Qt::LayoutDirection textDirection() const;

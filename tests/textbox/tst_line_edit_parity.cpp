@@ -366,6 +366,10 @@ void TestLineEditParity::behavesAsTheLineEdit_data()
         << u"12 34"_s
         << QStringList{u"Ctrl+Up"_s, u"Ctrl+Home"_s, u"Ctrl+Down"_s, u"Ctrl+End"_s,
                        u"Ctrl+Shift+Home"_s};
+    QTest::newRow("the keypad's keys")
+        << u"12 34"_s
+        << QStringList{u"Num+Home"_s, u"Num+Right"_s, u"Shift+Num+End"_s, u"Num+5"_s,
+                       u"Num+Left"_s, u"Num+Del"_s,   u"Ctrl+Num+Left"_s, u"Num+Enter"_s};
     QTest::newRow("keys the window has")
         << u"12"_s
         << QStringList{u"Shift+Home"_s, u"Return"_s, u"Esc"_s,    u"Tab"_s,    u"Up"_s,
