@@ -3,6 +3,7 @@
 #include "brelvane/identity.h"
 #include "command_line.h"
 #include "design/look.h"
+#include "messages.h"
 #include "platform/qt_runtime.h"
 #include "terminal.h"
 #include "windows/main_window.h"
@@ -26,8 +27,7 @@ QString unreachableDisplay()
             named << QLatin1String(variable) + u'=' + value;
         }
     }
-    return named.isEmpty() ? QStringLiteral("no display; set DISPLAY or WAYLAND_DISPLAY")
-                           : u"cannot reach the display ("_s + named.join(u", "_s) + u')';
+    return named.isEmpty() ? messages::noDisplay() : messages::unreachableDisplay(named);
 }
 
 // Qt's account of a window system it could not start: which plugins it tried and that
@@ -51,10 +51,8 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
     if (qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS") &&
         isPluginFailure(type, context, message)) {
         if (type == QtFatalMsg) {
-            std::fprintf(stderr,
-                         "brelvane: cannot open a window: %s, or use --draw or --odds in a "
-                         "terminal\n",
-                         qPrintable(unreachableDisplay()));
+            const QByteArray line = messages::cannotOpenWindow(unreachableDisplay()).toLocal8Bit();
+            std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
             std::fflush(stderr);
             std::_Exit(EXIT_FAILURE);
         }

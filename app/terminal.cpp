@@ -3,8 +3,8 @@
 #include "brelvane/identity.h"
 #include "logic/clipboard_text.h"
 #include "logic/draw_limits.h"
-#include "logic/number_text.h"
 #include "logic/odds.h"
+#include "messages.h"
 #include "platform/clock.h"
 #include "platform/random_generator.h"
 
@@ -24,12 +24,6 @@ constexpr int Done = 0;
 constexpr int CannotWrite = 1;
 constexpr int Refused = 2;
 
-// A number of the logic's limits as the messages write it.
-QString limit(double value)
-{
-    return QString::fromStdString(NumberText(value)).trimmed();
-}
-
 // Writes the whole text to standard output; false, with errno set, when it cannot.
 bool writeOut(const QByteArray &text)
 {
@@ -40,11 +34,16 @@ bool writeOut(const QByteArray &text)
     return std::fflush(stdout) == 0;
 }
 
+void writeError(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+}
+
 int answer(const QString &text)
 {
     if (!writeOut(text.toLocal8Bit())) {
-        std::fprintf(stderr, "brelvane: cannot write to standard output: %s\n",
-                     std::strerror(errno));
+        writeError(messages::cannotWrite(QString::fromLocal8Bit(std::strerror(errno))));
         return CannotWrite;
     }
     return Done;
@@ -53,50 +52,53 @@ int answer(const QString &text)
 // Every refusal in one voice: the program's name, what is wrong, and where to read more.
 int refuse(const QString &why)
 {
-    std::fprintf(stderr, "brelvane: %s\nTry 'brelvane --help' for more information.\n",
-                 qPrintable(why));
+    writeError(messages::refusal(why));
     return Refused;
 }
 
 QString drawRefusal(DrawRefusal refusal, const Invocation &invocation)
 {
-    const auto lessThan = [](const GivenValue &given, double least) {
-        return u"%1 %2 is less than %3"_s.arg(given.option, given.text, limit(least));
+    const GivenArguments &given = invocation.given;
+    const auto lessThan = [&given](Option option, double least) {
+        const GivenOption &value = *given.last(option);
+        return messages::lessThan(value.typed, value.value, least);
     };
-    const auto moreThanTotal = [&invocation](const GivenValue &given) {
-        return u"%1 %2 is more than %3 %4"_s.arg(given.option, given.text, invocation.total.option,
-                                                 invocation.total.text);
+    const auto moreThanTotal = [&given](Option option) {
+        const GivenOption &value = *given.last(option);
+        const GivenOption &total = *given.last(Option::Total);
+        return messages::moreThan(value.typed, value.value, total.typed, total.value);
     };
     switch (refusal) {
     case DrawRefusal::TooFewGames:
-        return lessThan(invocation.games, limits::MinGames);
+        return lessThan(Option::Games, limits::MinGames);
     case DrawRefusal::TooFewPicks:
-        return lessThan(invocation.picks, limits::MinPicks);
+        return lessThan(Option::Picks, limits::MinPicks);
     case DrawRefusal::TooSmallPool:
-        return lessThan(invocation.total, limits::MinTotal);
+        return lessThan(Option::Total, limits::MinTotal);
     case DrawRefusal::MorePicksThanPool:
-        return moreThanTotal(invocation.picks);
+        return moreThanTotal(Option::Picks);
     case DrawRefusal::FavouriteAbovePool:
-        return moreThanTotal(invocation.favourite);
+        return moreThanTotal(Option::Favourite);
     case DrawRefusal::FavouriteBelowOne:
-        return lessThan(invocation.favourite, 1);
+        return lessThan(Option::Favourite, 1);
     }
     return {};
 }
 
 QString oddsRefusal(OddsRefusal refusal, const Invocation &invocation)
 {
+    const QString odds = longName(specOf(Option::Odds));
+    const QString &k = invocation.given.positional.at(0);
+    const QString &n = invocation.given.positional.at(1);
     switch (refusal) {
     case OddsRefusal::WinningOutOfRange:
-        return u"--odds: K %1 is not from %2 to %3"_s.arg(invocation.kText, limit(limits::MinPicks),
-                                                          limit(limits::MaxPicks));
+        return messages::countOutOfRange(odds, u"K"_s, k, limits::MinPicks, limits::MaxPicks);
     case OddsRefusal::PoolOutOfRange:
-        return u"--odds: N %1 is not from %2 to %3"_s.arg(invocation.nText, limit(limits::MinTotal),
-                                                          limit(limits::MaxTotal));
+        return messages::countOutOfRange(odds, u"N"_s, n, limits::MinTotal, limits::MaxTotal);
     case OddsRefusal::MoreWinningThanPool:
-        return u"--odds: K %1 is more than N %2"_s.arg(invocation.kText, invocation.nText);
+        return messages::countMoreThanCount(odds, u"K"_s, k, u"N"_s, n);
     case OddsRefusal::WinningNotWhole:
-        return u"--odds: K %1 is not a whole number"_s.arg(invocation.kText);
+        return messages::countNotWhole(odds, u"K"_s, k);
     }
     return {};
 }
@@ -144,7 +146,7 @@ int answerInTerminal(const Invocation &invocation)
     std::signal(SIGPIPE, SIG_IGN);
     switch (invocation.kind) {
     case Invocation::Kind::Help:
-        return answer(commandLineHelp());
+        return answer(messages::commandLineHelp());
     case Invocation::Kind::Version:
         return answer(u"brelvane %1\n"_s.arg(QLatin1String(identity::Version)));
     case Invocation::Kind::Draw:

@@ -1,0 +1,147 @@
+#include "arguments.h"
+
+#include "messages.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace brelvane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Qt's own options, which QApplication takes from the same command line: accepted, and left to
+// it. The first ones take a value.
+constexpr std::array<QLatin1String, 16> QtOptionsWithValue{
+    "platform"_L1,      "platformpluginpath"_L1,
+    "platformtheme"_L1, "plugin"_L1,
+    "qmljsdebugger"_L1, "qwindowgeometry"_L1,
+    "qwindowicon"_L1,   "qwindowtitle"_L1,
+    "session"_L1,       "style"_L1,
+    "stylesheet"_L1,    "display"_L1,
+    "geometry"_L1,      "title"_L1,
+    "name"_L1,          "icon"_L1};
+constexpr std::array<QLatin1String, 5> QtFlags{"reverse"_L1, "widgetcount"_L1, "nograb"_L1,
+                                               "dograb"_L1, "sync"_L1};
+
+const OptionSpec *findOption(QStringView name)
+{
+    const auto named = std::ranges::find_if(Options, [name](const OptionSpec &spec) {
+        return name == spec.name || (!spec.otherName.isEmpty() && name == spec.otherName);
+    });
+    return named == Options.end() ? nullptr : &*named;
+}
+
+// An option is two dashes and a name, or one dash and a name that begins with a letter: "-6",
+// "-.5" and "- 5" are values (a negative number, or text that is none), never options.
+bool isOption(QStringView argument)
+{
+    if (argument.startsWith(u"--")) {
+        return argument.size() > 2;
+    }
+    return argument.size() > 1 && argument.front() == u'-' && argument[1].isLetter();
+}
+
+// The number of single-character edits that turn one text into the other.
+qsizetype editDistance(QStringView from, QStringView to)
+{
+    std::vector<qsizetype> previous(static_cast<std::size_t>(to.size()) + 1);
+    std::vector<qsizetype> current(previous.size());
+    for (std::size_t j = 0; j < previous.size(); ++j) {
+        previous[j] = static_cast<qsizetype>(j);
+    }
+    for (qsizetype i = 1; i <= from.size(); ++i) {
+        current[0] = i;
+        for (qsizetype j = 1; j <= to.size(); ++j) {
+            const auto at = static_cast<std::size_t>(j);
+            const qsizetype substitution = previous[at - 1] + (from[i - 1] == to[j - 1] ? 0 : 1);
+            current[at] = std::min({previous[at] + 1, current[at - 1] + 1, substitution});
+        }
+        std::swap(previous, current);
+    }
+    return previous.back();
+}
+
+} // namespace
+
+const GivenOption *GivenArguments::last(Option option) const
+{
+    const auto given = std::find_if(options.rbegin(), options.rend(), [option](const auto &one) {
+        return one.spec->option == option;
+    });
+    return given == options.rend() ? nullptr : &*given;
+}
+
+const OptionSpec *closestOption(QStringView name)
+{
+    const OptionSpec *abbreviated = nullptr;
+    int abbreviations = 0;
+    const OptionSpec *nearest = nullptr;
+    qsizetype nearestDistance = 3;
+    for (const OptionSpec &spec : Options) {
+        if (!name.isEmpty() && spec.name.startsWith(name)) {
+            abbreviated = &spec;
+            ++abbreviations;
+        }
+        // Long texts cannot be within two edits of a short name; they need not be compared.
+        if (name.size() <= spec.name.size() + 2) {
+            const qsizetype distance = editDistance(name, QString(spec.name));
+            if (distance < nearestDistance && distance < name.size()) {
+                nearest = &spec;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return abbreviations == 1 ? abbreviated : nearest;
+}
+
+std::variant<GivenArguments, QString> readArguments(const QStringList &arguments)
+{
+    GivenArguments given;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!optionsEnded && argument == u"--"_s) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !isOption(argument)) {
+            given.positional << argument;
+            continue;
+        }
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString typed = equals < 0 ? argument : argument.first(equals);
+        const QStringView name = QStringView(typed).mid(typed.startsWith(u"--"_s) ? 2 : 1);
+        const OptionSpec *const spec = findOption(name);
+        if (spec == nullptr) {
+            if (std::find(QtOptionsWithValue.begin(), QtOptionsWithValue.end(), name) !=
+                QtOptionsWithValue.end()) {
+                i += equals < 0 ? 1 : 0;
+                continue;
+            }
+            if (std::find(QtFlags.begin(), QtFlags.end(), name) != QtFlags.end()) {
+                continue;
+            }
+            if (const OptionSpec *const meant = closestOption(name)) {
+                return messages::unknownOption(typed, longName(*meant));
+            }
+            return messages::unknownOption(typed);
+        }
+        if (!spec->takesValue()) {
+            if (equals >= 0) {
+                return messages::takesNoValue(typed);
+            }
+            given.options << GivenOption{spec, typed, {}};
+        } else if (equals >= 0) {
+            given.options << GivenOption{spec, typed, argument.mid(equals + 1)};
+        } else if (i + 1 < arguments.size() && !isOption(arguments.at(i + 1))) {
+            given.options << GivenOption{spec, typed, arguments.at(++i)};
+        } else {
+            return messages::needsValue(typed);
+        }
+    }
+    return given;
+}
+
+} // namespace brelvane
