@@ -1,7 +1,7 @@
 # Every target first installs what is missing (Debian 12, apt-get), then configures and builds.
 # Plain make builds the release preset; make test runs every test.
 .PHONY: all deps build run test test-asan test-fuzz bench fuzz screenshot install uninstall deb \
-	format clean
+	format clean windows
 
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -69,6 +69,11 @@ screenshot: deps
 
 format:
 	bash scripts/format.sh
+
+# The Windows installer, cross-built with Qt for Windows built once into ~/.cache/brelvane:
+# build/windows/brelvane-<version>-windows-x64-setup.exe.
+windows:
+	bash scripts/windows-build.sh
 
 clean:
 	rm -rf build

@@ -143,7 +143,10 @@ int odds(const Invocation &invocation)
 int answerInTerminal(const Invocation &invocation)
 {
     // A reader that goes away makes a write fail with a message rather than end the program.
+    // (Windows has no such signal: a write to a closed pipe fails there anyway.)
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     switch (invocation.kind) {
     case Invocation::Kind::Help:
         return answer(messages::commandLineHelp());

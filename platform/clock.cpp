@@ -18,7 +18,11 @@ LocalNow ReadLocalNow()
     const auto wholeSeconds = floor<seconds>(now);
     const std::time_t time = system_clock::to_time_t(wholeSeconds);
     LocalNow local;
+#ifdef _WIN32
+    localtime_s(&local.fields, &time);
+#else
     localtime_r(&time, &local.fields);
+#endif
     local.fraction = duration<double>(now - wholeSeconds).count();
     return local;
 }

@@ -8,12 +8,15 @@ namespace brelvane {
 
 void QtRunTime::Beep()
 {
+#ifndef Q_OS_WIN
     // Wayland has no bell of its own: Qt's beep does nothing there.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         bell_.ring();
-    } else {
-        QApplication::beep();
+        return;
     }
+#endif
+    // On Windows this is MessageBeep, the system's default sound.
+    QApplication::beep();
 }
 
 void QtRunTime::ClearClipboard()

@@ -3,7 +3,12 @@
 #include "clock.h"
 #include "random_generator.h"
 #include "runtime.h"
+
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
 #include "sound_theme_bell.h"
+#endif
 
 namespace brelvane {
 
@@ -26,7 +31,9 @@ class QtRunTime final : public RunTime
   private:
     SystemClock clock_;
     RandomGenerator random_;
+#ifndef Q_OS_WIN
     SoundThemeBell bell_;
+#endif
 };
 
 } // namespace brelvane

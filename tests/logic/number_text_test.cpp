@@ -231,12 +231,19 @@ TEST(NumberText, RoundTripsWholeNumbersUpToFifteenDigits)
     }
 }
 
+// Windows names its locales by language and country, with the code page.
+#ifdef _WIN32
+constexpr char GermanLocale[] = "German_Germany.1252";
+#else
+constexpr char GermanLocale[] = "de_DE.UTF-8";
+#endif
+
 TEST(NumberText, KeepsTheFullStopUnderAGermanLocale)
 {
     const char *const previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous != nullptr ? previous : "C";
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "the de_DE.UTF-8 locale is missing; scripts/install-deps.sh generates it";
+    ASSERT_NE(std::setlocale(LC_ALL, GermanLocale), nullptr)
+        << "the " << GermanLocale << " locale is missing; scripts/install-deps.sh generates it";
     const std::string text = NumberText(7.5);
     const double read = LeadingValue("7.5");
     const double comma = LeadingValue("7,5");

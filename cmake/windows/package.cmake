@@ -1,0 +1,48 @@
+# make windows: an NSIS installer that puts the program under Program Files with what it
+# loads beside it, Qt as DLLs (Qt is LGPL) with its licence texts, the compiler's run-time
+# DLLs, and the program's copyright; a Start-menu shortcut and an uninstaller listed in
+# Add/Remove Programs that removes everything it installed.
+
+# Qt's DLLs and the plugins the program loads: the Windows platform and the Windows styles.
+set(qt_prefix ${BRELVANE_QT_WINDOWS_PREFIX})
+install(FILES ${qt_prefix}/bin/Qt6Core.dll ${qt_prefix}/bin/Qt6Gui.dll
+    ${qt_prefix}/bin/Qt6Widgets.dll DESTINATION .)
+install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
+install(DIRECTORY ${qt_prefix}/plugins/styles DESTINATION . FILES_MATCHING PATTERN "*.dll")
+install(DIRECTORY ${qt_prefix}/licenses/ DESTINATION licenses/Qt)
+
+# The compiler's run-time DLLs, which Qt's DLLs and the program import, and their licences.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    file(REAL_PATH ${path} path)
+    install(FILES ${path} DESTINATION .)
+endforeach()
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
+    DESTINATION licenses/GCC RENAME copyright.txt)
+install(FILES /usr/share/doc/mingw-w64-common/copyright
+    DESTINATION licenses/mingw-w64 RENAME copyright.txt)
+
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION . RENAME copyright.txt)
+
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_NAME Brelvane)
+set(CPACK_PACKAGE_VENDOR "${BRELVANE_MAKER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pick numbers for lottery games")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Brelvane)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Brelvane)
+set(CPACK_PACKAGE_FILE_NAME brelvane-${PROJECT_VERSION}-windows-x64-setup)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/data/copyright)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_EXECUTABLES brelvane Brelvane)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_DISPLAY_NAME Brelvane)
+set(CPACK_NSIS_PACKAGE_NAME Brelvane)
+set(CPACK_NSIS_INSTALLED_ICON_NAME brelvane.exe)
+set(CPACK_NSIS_MUI_ICON ${BRELVANE_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${BRELVANE_ICO})
+set(CPACK_NSIS_URL_INFO_ABOUT "https://brelvane.io")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_UNINSTALL_NAME uninstall)
+include(CPack)

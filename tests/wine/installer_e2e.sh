@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# End to end on Windows as wine runs it, on Xvfb with a window manager: the installer installs
+# silently into a fresh wine prefix; the installed program opens its window, draws, copies
+# the games to the clipboard (read back through X11) and gives 13983816 to one for 6 from 49
+# in its calculator; its console companion answers --odds and --draw with their exit status;
+# the uninstaller then leaves nothing behind.
+# Usage: installer_e2e.sh BUILD_DIR (where cpack left brelvane-<version>-windows-x64-setup.exe)
+set -euo pipefail
+installers=("$1"/brelvane-*-windows-x64-setup.exe)
+[[ -f ${installers[0]} ]] || { echo "FAILED: no installer in $1; make windows makes it" >&2; exit 1; }
+installer=$(realpath "${installers[0]}")
+here=$(dirname "$0")
+# shellcheck source=../../scripts/x11-session.sh
+source "$here/../../scripts/x11-session.sh"
+# shellcheck source=../../scripts/require-tools.sh
+source "$here/../../scripts/require-tools.sh"
+require_tools Xvfb xdotool xclip wmctrl openbox wine wineserver
+trap 'wineserver -k 2>/dev/null || true; x11_cleanup' EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    [[ -s ${x11_tmp:-}/brelvane.log ]] && cat "$x11_tmp/brelvane.log" >&2
+    exit 1
+}
+
+x11_start_xvfb || fail "Xvfb cannot start"
+x11_start_wm || fail "openbox cannot start"
+export WINEPREFIX=$x11_tmp/wine WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES=mscoree,mshtml=
+wineboot --init >/dev/null 2>&1 || fail "wine cannot make a prefix"
+wineserver --wait
+
+drive_c=$WINEPREFIX/drive_c
+program_dir="$drive_c/Program Files/Brelvane"
+menu_dir="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Brelvane"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Brelvane'
+before=$x11_tmp/before
+find "$drive_c" -path "$drive_c/users" -prune -o -print | sort >"$before"
+
+# Silent install.
+wine "$installer" /S || fail "the installer failed"
+wineserver --wait
+for file in brelvane.exe brelvane.com Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+    platforms/qwindows.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+    copyright.txt licenses/Qt/LGPL-3.0-only.txt uninstall.exe; do
+    [[ -f "$program_dir/$file" ]] || fail "the installation lacks $file"
+done
+compgen -G "$program_dir/styles/*.dll" >/dev/null || fail "the installation lacks a style plugin"
+[[ -f "$menu_dir/Brelvane.lnk" ]] || fail "no Start-menu shortcut"
+wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
+    fail "the uninstaller is not listed in Add/Remove Programs"
+echo "ok: installed silently, with its shortcut and its Add/Remove Programs entry"
+
+# The console companion: what cmd and PowerShell run for "brelvane".
+console='C:\Program Files\Brelvane\brelvane.com'
+odds=$(wine "$console" --odds 6 49 | tr -d '\r') || fail "--odds 6 49 failed"
+[[ $odds == "13983816 to one" ]] || fail "--odds 6 49 printed '$odds'"
+games=$(wine "$console" --draw --games 3 --picks 6 --total 49 | tr -d '\r') ||
+    fail "--draw failed"
+[[ $(grep -cE '^Game  [1-3]:   ( [0-9]{1,2},){5} [0-9]{1,2}$' <<<"$games") -eq 3 ]] ||
+    fail "--draw printed '$games'"
+status=0
+wine "$console" --odds 6 >/dev/null 2>"$x11_tmp/refusal" || status=$?
+[[ $status -ne 0 ]] || fail "a refused command line exited with 0"
+grep -q '^brelvane: ' "$x11_tmp/refusal" || fail "a refusal said: $(cat "$x11_tmp/refusal")"
+echo "ok: the console mode answered, and a refusal set the exit status ($status)"
+
+# The window program, started as the Start menu starts it.
+wine 'C:\Program Files\Brelvane\brelvane.exe' >"$x11_tmp/brelvane.log" 2>&1 &
+x11_pids+=($!)
+x11_window=$(x11_wait_window Brelvane) || fail "the main window did not open"
+[[ -n $x11_window ]] || fail "the main window did not open"
+x11_focus_main
+echo "ok: the main window opened"
+
+# Three games of six from 49, without a favourite; Draw, then Copy.
+xdotool type --delay 50 "3"
+xdotool key Tab && xdotool type --delay 50 "6"
+xdotool key Tab && xdotool type --delay 50 "49"
+x11_click Form1.Option4
+x11_click Form1.Command1
+x11_click Form1.Command3
+clip=$x11_tmp/clipboard
+copied() { xclip -selection clipboard -o >"$clip" 2>/dev/null && [[ -s $clip ]]; }
+x11_wait_for copied || fail "nothing on the clipboard after Copy"
+game=0
+while IFS= read -r -d $'\r' line; do
+    line=${line#$'\n'}
+    game=$((game + 1))
+    [[ $line =~ ^Game\ \ ${game}:\ \ \ (\ [0-9]{1,2},){5}\ [0-9]{1,2}$ ]] ||
+        fail "line $game is not a game of six numbers: '$line'"
+done <"$clip"
+[[ $game -eq 3 ]] || fail "expected 3 games on the clipboard, read $game: $(od -c "$clip")"
+echo "ok: Draw and Copy put three games on the clipboard"
+
+# The calculator, from its menu command's access key.
+x11_focus_main
+xdotool key alt+p
+calculator=$(x11_wait_window "Probability Calculator") || fail "the calculator did not open"
+[[ -n $calculator ]] || fail "the calculator did not open"
+x11_click Form6.Text1 "$calculator"
+xdotool key ctrl+a && xdotool type --delay 50 "6"
+x11_click Form6.Text2 "$calculator"
+xdotool key ctrl+a && xdotool type --delay 50 "49"
+x11_click Form6.Command1 "$calculator"
+x11_click Form6.Text3 "$calculator"
+xdotool key ctrl+a ctrl+c
+result_is() { [[ $(xclip -selection clipboard -o 2>/dev/null) == " 13983816 to one" ]]; }
+x11_wait_for result_is ||
+    fail "the calculator showed '$(xclip -selection clipboard -o 2>/dev/null)'"
+echo "ok: the calculator gave 13983816 to one"
+wineserver -k
+wineserver --wait
+
+# Silent uninstall: the uninstaller copies itself away and runs from there, so wait for wine.
+wine 'C:\Program Files\Brelvane\uninstall.exe' /S || fail "the uninstaller failed"
+wineserver --wait
+[[ ! -e $program_dir ]] || fail "left behind: $(find "$program_dir")"
+[[ ! -e $menu_dir ]] || fail "left behind: $(find "$menu_dir")"
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then
+    fail "the Add/Remove Programs entry is left"
+fi
+after=$x11_tmp/after
+find "$drive_c" -path "$drive_c/users" -prune -o -print | sort >"$after"
+if ! diff "$before" "$after" >"$x11_tmp/left"; then
+    # wine keeps its own files up to date as programs run; only ours count here.
+    if grep -i 'brelvane' "$x11_tmp/left"; then
+        fail "the uninstaller left files behind"
+    fi
+fi
+echo "PASSED: installed, drew, copied, calculated, answered in the console, uninstalled"
