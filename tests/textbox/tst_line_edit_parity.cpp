@@ -26,7 +26,10 @@
 //   edit works out its scroll as it paints, the box as each edit happens: within one action
 //   that moves the cursor out of view and edits (a drag past the edge, a middle click on a
 //   scrolled text) the two may end a character apart, so the random scripts use the mouse
-//   only while the text fits in the box.
+//   only while the text fits in the box. The line edit may also take more than one paint to
+//   come to rest (a text that leaves its cursor out of view, where a right-to-left text took
+//   the place of a scrolled one): the box takes the scroll it comes to rest at, and the
+//   comparison paints the line edit until it does.
 // - While an input method composes, both find where a move by characters or words goes, and
 //   the word to delete, in the text with the composition, then end the composition: the input
 //   method is asked to commit it, and here, with none to do so, it is dropped. So the move may
@@ -99,8 +102,17 @@ struct Snapshot
 
 template <typename Box> Snapshot snapshotOf(Box &box)
 {
-    // Painted first: the line edit places its text, and so its cursor, as it paints.
-    box.repaint();
+    // Painted first: the line edit places its text, and so its cursor, as it paints, and may
+    // take more than one paint to come to rest (see above).
+    QRect cursorRect;
+    for (int paint = 0; paint < 4; ++paint) {
+        box.repaint();
+        const QRect painted = box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        if (paint > 0 && painted == cursorRect) {
+            break;
+        }
+        cursorRect = painted;
+    }
     Snapshot snapshot;
     snapshot.text = box.text();
     // A cursor the line edit leaves past the end of its text stands at the end, and a selection
@@ -360,6 +372,12 @@ void TestLineEditParity::behavesAsTheLineEdit_data()
                                                                           u"Ctrl+Backspace"_s,
                                                                           u"Ctrl+Backspace"_s,
                                                                           u"Ctrl+Backspace"_s};
+    QTest::newRow("a right-to-left text pasted over a scrolled one")
+        << u"12 34.5, six-seven, eight-nine, ten-eleven, twelve-thirteen, fourteen-fifteen"_s
+        << QStringList{u"clipboard:\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD, "
+                       u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD, "
+                       u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD 12"_s,
+                       u"Ctrl+A"_s, u"Ctrl+V"_s, u"Home"_s, u"End"_s};
     QTest::newRow("a composition at the end of a long text")
         << u"12 34.5, six-seven, eight-nine, ten"_s
         << QStringList{u"preedit:composition"_s, u"commit:composition"_s};
