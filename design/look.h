@@ -5,8 +5,9 @@
 namespace brelvane::design {
 
 // The program's own look, the same on every desktop and under every theme: Qt's Fusion style,
-// which paints with the palette it is given, the design's palette and the stand-in faces. Title
-// bars, window frames and the menus' integration stay the desktop's.
+// which paints with the palette it is given, the design's palette, the stand-in faces and the
+// dialog face for what has no font of its own. Title bars, window frames and the menus'
+// integration stay the desktop's.
 // Call once, after the application object exists and before any window is made.
 void installLook();
 

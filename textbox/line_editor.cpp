@@ -154,21 +154,6 @@ void LineEditor::deleteForward()
     }
 }
 
-// As the line edit does: the cursor is moved, extending the selection, and what is selected
-// then deleted. Forwards, a move that leaves no selection deletes the character after the
-// cursor instead.
-void LineEditor::deleteWordBackward()
-{
-    moveCursor(previousWord(cursor_), true);
-    removeSelection();
-}
-
-void LineEditor::deleteWordForward()
-{
-    moveCursor(nextWord(cursor_), true);
-    deleteForward();
-}
-
 void LineEditor::insertAtCursor(const QString &text)
 {
     if (text.isEmpty()) {

@@ -43,11 +43,9 @@ class LineEditor
     void paste(const QString &text);
     void removeSelection();
     // The selection, or one code point before the cursor (so that an accent comes off its
-    // letter), or the whole character after it; the word before or after it.
+    // letter), or the whole character after it.
     void deleteBackward();
     void deleteForward();
-    void deleteWordBackward();
-    void deleteWordForward();
 
     // The changes of the text made by the latest operation, in order, for those who follow the
     // text step by step: at position, the removed text gave way to the inserted one. Taking them

@@ -204,17 +204,28 @@ void ShownText::scrollToShow(int cursor)
         const int used = qRound(line.naturalTextWidth()) + 1;
         const int inLayout = cursor + (preedit_.isEmpty() ? 0 : preeditCursor_);
         const int cursorX = qRound(line.cursorToX(inLayout));
+        const auto rescrolled = [&](int scroll) {
+            if (used <= width_) {
+                return 0;
+            }
+            if (cursorX - scroll >= width_) {
+                return cursorX - width_ + 1;
+            }
+            if (cursorX - scroll < 0 && scroll < used) {
+                return cursorX;
+            }
+            if (used - scroll < width_) {
+                return used - width_ + 1;
+            }
+            return std::max(0, scroll);
+        };
+        // The line edit works the scroll out afresh at every paint, from where the last one
+        // left it, and it comes to rest within a few paints (a text that left its cursor out of
+        // view, a right-to-left one put in place of a scrolled one, takes two): the box takes
+        // the scroll it comes to rest at.
         int scroll = qRound(hidden_);
-        if (used <= width_) {
-            scroll = 0;
-        } else if (cursorX - scroll >= width_) {
-            scroll = cursorX - width_ + 1;
-        } else if (cursorX - scroll < 0 && scroll < used) {
-            scroll = cursorX;
-        } else if (used - scroll < width_) {
-            scroll = used - width_ + 1;
-        } else {
-            scroll = std::max(0, scroll);
+        for (int paint = 0; paint < 4 && rescrolled(scroll) != scroll; ++paint) {
+            scroll = rescrolled(scroll);
         }
         place({0, scroll});
         return;

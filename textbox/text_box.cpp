@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -82,16 +83,19 @@ void TextBox::setAlignment(Qt::Alignment alignment)
 
 void TextBox::setCursorPosition(int position)
 {
+    endComposition();
     edit([&] { editor_.moveCursor(position, false); });
 }
 
 void TextBox::setSelection(int start, int end)
 {
+    endComposition();
     edit([&] { editor_.select(start, end); });
 }
 
 void TextBox::selectAll()
 {
+    endComposition();
     edit([&] { editor_.selectAll(); });
 }
 
@@ -478,7 +482,8 @@ void TextBox::run(const KeyCommand &command, const QKeyEvent &event)
     using Action = KeyCommand::Action;
     switch (command.action) {
     case Action::Move: {
-        const int position = destination(editor_, command, shown_.direction());
+        const int position = destination(editor_, command, shown_.direction(), preedit_);
+        endComposition();
         return edit([&] { editor_.moveCursor(position, command.select); });
     }
     case Action::Undo:
@@ -497,6 +502,7 @@ void TextBox::run(const KeyCommand &command, const QKeyEvent &event)
         return pasteFrom(QClipboard::Selection);
     case Action::DeleteToEnd:
     case Action::DeleteLine:
+        endComposition();
         return edit([&] {
             editor_.select(command.action == Action::DeleteLine ? 0 : editor_.cursor(),
                            static_cast<int>(editor_.text().size()));
@@ -508,15 +514,37 @@ void TextBox::run(const KeyCommand &command, const QKeyEvent &event)
     case Action::DeleteForward:
         return edit([&] { editor_.deleteForward(); });
     case Action::DeleteWordBackward:
-        return edit([&] { editor_.deleteWordBackward(); });
+        return deleteWord(false);
     case Action::DeleteWordForward:
-        return edit([&] { editor_.deleteWordForward(); });
+        return deleteWord(true);
     case Action::Type:
         return edit([&] { editor_.insert(event.text()); });
     case Action::None:
     case Action::Swallow:
         return;
     }
+}
+
+void TextBox::deleteWord(bool forwards)
+{
+    // As the line edit does it: the word's end found in the text with any composition, the
+    // composition ended, the cursor moved there selecting, and what is selected deleted; where
+    // nothing is, forwards, the character after the cursor.
+    const int end = wordEnd(editor_, forwards, preedit_);
+    endComposition();
+    edit([&] {
+        editor_.moveCursor(end, true);
+        // A word that ran on into a composition the input method dropped is left selected, as
+        // the line edit leaves it, not deleted.
+        if (end > editor_.text().size()) {
+            return;
+        }
+        if (forwards) {
+            editor_.deleteForward();
+        } else {
+            editor_.removeSelection();
+        }
+    });
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
@@ -625,9 +653,10 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
             cursor +=
                 static_cast<int>(commit.size()) - std::min(-replacementStart, replacementLength);
         }
-        // The commit joins the typing around it, as one step of undo.
+        // The commit joins the typing around it, as one step of undo. What it replaces is
+        // selected with the cursor at its start, where undo puts the cursor back.
         const int from = std::max(0, editor_.cursor() + replacementStart);
-        editor_.select(from, from + replacementLength);
+        editor_.select(from + replacementLength, from);
         editor_.insert(commit);
         editor_.select(cursor, cursor);
         for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
@@ -641,12 +670,41 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
     updateMicroFocus();
 }
 
+void TextBox::endComposition()
+{
+    if (!composing()) {
+        return;
+    }
+    QGuiApplication::inputMethod()->commit();
+    if (composing()) {
+        preedit_.clear();
+        preeditCursor_ = 0;
+        shown_.setPreedit({}, {}, 0);
+        scrollToCursor();
+        update();
+        updateMicroFocus();
+    }
+}
+
+std::optional<int> TextBox::compositionOffsetAt(const QPoint &point) const
+{
+    if (!composing()) {
+        return std::nullopt;
+    }
+    const int offset = positionAt(point) - editor_.cursor();
+    if (offset < 0 || offset > preedit_.size()) {
+        return std::nullopt;
+    }
+    return offset;
+}
+
 // Mouse --------------------------------------------------------------------------------------
 
 void TextBox::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::RightButton) {
+    // A press on the composition is the input method's, told it on release.
+    if (event->button() == Qt::RightButton || compositionOffsetAt(point)) {
         return;
     }
     // Any click near a double click, while a double click's time lasts, selects all.
@@ -658,7 +716,9 @@ void TextBox::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) {
         // The middle button places the cursor too: its paste comes on release, there.
         const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-        edit([&] { editor_.moveCursor(positionAt(point), extend); });
+        const int position = positionAt(point);
+        endComposition();
+        edit([&] { editor_.moveCursor(position, extend); });
     } else {
         event->ignore();
     }
@@ -682,6 +742,10 @@ void TextBox::mouseMoveEvent(QMouseEvent *event)
 
 void TextBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (const std::optional<int> offset = compositionOffsetAt(event->position().toPoint())) {
+        QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, *offset);
+        return;
+    }
     if (!QGuiApplication::clipboard()->supportsSelection()) {
         return;
     }
@@ -701,13 +765,32 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    const auto [start, end] = editor_.wordAt(positionAt(event->position().toPoint()));
-    edit([&] {
-        editor_.moveCursor(start, false);
-        editor_.moveCursor(end, true);
-    });
+    const QPoint point = event->position().toPoint();
+    int position = positionAt(point);
+    if (composing()) {
+        // The composition ends first, and the word is the one under the point in the text as it
+        // then stands; on a composition that was dropped, there is none.
+        const int cursor = editor_.cursor();
+        const int composed = static_cast<int>(preedit_.size());
+        const bool onComposition = compositionOffsetAt(point).has_value();
+        const qsizetype before = editor_.text().size();
+        endComposition();
+        const int committed = static_cast<int>(editor_.text().size() - before);
+        if (onComposition) {
+            position = committed == 0 ? -1 : std::clamp(position, cursor, cursor + committed);
+        } else if (position > cursor) {
+            position += committed - composed;
+        }
+    }
+    if (position >= 0) {
+        const auto [start, end] = editor_.wordAt(position);
+        edit([&] {
+            editor_.moveCursor(start, false);
+            editor_.moveCursor(end, true);
+        });
+    }
     tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
-    doubleClickPoint_ = event->position().toPoint();
+    doubleClickPoint_ = point;
 }
 
 // Text dragged in from elsewhere goes where it is dropped, the cursor showing the place as it
@@ -753,6 +836,10 @@ void TextBox::dropEvent(QDropEvent *event)
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
+    // None while an input method composes, as the line edit's.
+    if (composing()) {
+        return;
+    }
     // QLineEdit's own menu, in its words, so Qt's translations apply.
     const auto caption = [](const char *text, QKeySequence::StandardKey key) {
         QString result = QCoreApplication::translate("QLineEdit", text);

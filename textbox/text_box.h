@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QTextLayout>
 #include <QWidget>
+#include <optional>
 
 class QStyleOptionFrame;
 
@@ -91,6 +92,7 @@ class TextBox final : public QWidget
   private:
     // Carries out what a key asks for.
     void run(const KeyCommand &command, const QKeyEvent &event);
+    void deleteWord(bool forwards);
     // The direction of the text's paragraph: that of its first letter with a direction, as Qt
     // decides it; an empty box takes the window's.
     Qt::LayoutDirection textDirection() const;
@@ -98,6 +100,14 @@ class TextBox final : public QWidget
     // Runs an editing step, then tells the screen, the input method and assistive technologies
     // what it changed.
     template <typename Step> void edit(Step step);
+    // Whether an input method's composition shows at the cursor.
+    bool composing() const { return !preedit_.isEmpty(); }
+    // Ends the composition, as the line edit does before its cursor moves: the input method is
+    // asked to commit it, and what it keeps back is dropped.
+    void endComposition();
+    // Where in the composition a point of the box lies, edges included: a click there is the
+    // input method's.
+    std::optional<int> compositionOffsetAt(const QPoint &point) const;
     void copyTo(QClipboard::Mode mode) const;
     void pasteFrom(QClipboard::Mode mode);
 

@@ -135,6 +135,31 @@ bool hasWindowsKeys()
         .contains(QKeySequence(Qt::AltModifier | Qt::Key_Backspace));
 }
 
+// The text around the cursor with an input method's composition at the cursor, the cursor
+// before the composition, and where it starts in the whole text.
+struct ComposedText
+{
+    LineEditor editor;
+    int start = 0;
+};
+
+ComposedText composedText(const LineEditor &editor, const QString &composition)
+{
+    const QStringView text = editor.text();
+    const int cursor = editor.cursor();
+    const int start = std::max(0, cursor - LineEditor::BoundaryWindow);
+    const int end = std::min(static_cast<int>(text.size()), cursor + LineEditor::BoundaryWindow);
+    QString around;
+    around.reserve(end - start + composition.size());
+    around.append(text.mid(start, cursor - start)).append(composition);
+    around.append(text.mid(cursor, end - cursor));
+    ComposedText composed;
+    composed.start = start;
+    composed.editor.setText(around);
+    composed.editor.moveCursor(cursor - start, false);
+    return composed;
+}
+
 } // namespace
 
 KeyCommand keyCommand(const QKeyEvent &event, bool readOnly)
@@ -173,6 +198,30 @@ int destination(const LineEditor &editor, const KeyCommand &move, Qt::LayoutDire
         return static_cast<int>(editor.text().size());
     }
     return cursor;
+}
+
+int destination(const LineEditor &editor, const KeyCommand &move, Qt::LayoutDirection direction,
+                const QString &composition)
+{
+    // With a selection the keys move from its edges, which the composition does not shift.
+    const bool fromTheText = composition.isEmpty() || move.target == Target::Start ||
+                             move.target == Target::End || editor.hasSelection();
+    if (fromTheText) {
+        return destination(editor, move, direction);
+    }
+    const ComposedText composed = composedText(editor, composition);
+    return composed.start + destination(composed.editor, move, direction);
+}
+
+int wordEnd(const LineEditor &editor, bool forwards, const QString &composition)
+{
+    if (composition.isEmpty()) {
+        return forwards ? editor.nextWord(editor.cursor()) : editor.previousWord(editor.cursor());
+    }
+    const ComposedText composed = composedText(editor, composition);
+    const int cursor = composed.editor.cursor();
+    return composed.start +
+           (forwards ? composed.editor.nextWord(cursor) : composed.editor.previousWord(cursor));
 }
 
 bool keepsFromShortcuts(const QKeyEvent &event, bool readOnly)

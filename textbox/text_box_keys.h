@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 class QKeyEvent;
@@ -59,6 +60,15 @@ KeyCommand keyCommand(const QKeyEvent &event, bool readOnly);
 
 // Where a move takes the cursor, in a paragraph of the given direction.
 int destination(const LineEditor &editor, const KeyCommand &move, Qt::LayoutDirection direction);
+
+// The same while an input method's composition shows at the cursor, as the line edit finds it:
+// a move by characters or words counts them in the text with the composition, which is the
+// text once the input method commits it. (Where the composition is dropped instead, the move
+// lands as far beyond it.) The start and the end of the text are the text's own.
+int destination(const LineEditor &editor, const KeyCommand &move, Qt::LayoutDirection direction,
+                const QString &composition);
+// Where a word deleted forwards or backwards from the cursor ends, counted likewise.
+int wordEnd(const LineEditor &editor, bool forwards, const QString &composition);
 
 // Whether the box keeps a key from the window's shortcuts, as the line edit keeps them: moving
 // and selecting always, editing unless read-only.

@@ -3,12 +3,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace brelvane::testing {
 
@@ -16,6 +19,9 @@ namespace brelvane::testing {
 //   "type:abc"              the keys of a text typed one by one
 //   "Ctrl+Shift+Left"       a key as a key sequence names it
 //   "commit:ab", "preedit:ab"  an input method committing or composing a text
+//   "commit-replacing:-1:1:ab"  an input method committing a text in place of the characters
+//                           from a distance from the cursor, as many as given
+//   "context-menu"          the context menu asked for, and closed if it opens
 //   "click:3", "shift-click:3", "middle-click:3"  a click at a cursor position
 //   "click-x:4"             a click 4 pixels from the box's left edge
 //   "double-click:3"        a double click on the character after a cursor position
@@ -45,6 +51,14 @@ class UserSteps
             QInputMethodEvent event;
             event.setCommitString(argument());
             QApplication::sendEvent(box_, &event);
+        } else if (step.startsWith(QLatin1String("commit-replacing:"))) {
+            const QString rest = argument();
+            QInputMethodEvent event;
+            event.setCommitString(rest.section(u':', 2), rest.section(u':', 0, 0).toInt(),
+                                  rest.section(u':', 1, 1).toInt());
+            QApplication::sendEvent(box_, &event);
+        } else if (step == QLatin1String("context-menu")) {
+            return contextMenu();
         } else if (step.startsWith(QLatin1String("preedit:"))) {
             QInputMethodEvent event(argument(), {});
             QApplication::sendEvent(box_, &event);
@@ -140,6 +154,21 @@ class UserSteps
     }
 
   private:
+    // Asks for the box's context menu as a right click does, and closes it if it opens.
+    QString contextMenu() const
+    {
+        const QPoint point(5, box_->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, box_->mapToGlobal(point));
+        QApplication::sendEvent(box_, &event);
+        // Both the line edit and the box name their menu so.
+        std::unique_ptr<QMenu> menu(box_->findChild<QMenu *>(QStringLiteral("qt_edit_menu")));
+        if (menu == nullptr) {
+            return QStringLiteral("no menu");
+        }
+        menu->close();
+        return QStringLiteral("menu opened");
+    }
+
     // What a screen reader's user does through the box's accessible interfaces:
     // "reader-insert:1:ab", "reader-delete:0-2", "reader-replace:0-2:ab", "reader-value:ab",
     // "reader-cursor:2", "reader-select:1-3".

@@ -26,7 +26,20 @@
 //   edit works out its scroll as it paints, the box as each edit happens: within one action
 //   that moves the cursor out of view and edits (a drag past the edge, a middle click on a
 //   scrolled text) the two may end a character apart, so the random scripts use the mouse
-//   only while the text fits in the box.
+//   only while the text fits in the box. The line edit may also take more than one paint to
+//   come to rest (a text that leaves its cursor out of view, where a right-to-left text took
+//   the place of a scrolled one): the box takes the scroll it comes to rest at, and the
+//   comparison paints the line edit until it does.
+// - While an input method composes, both find where a move by characters or words goes, and
+//   the word to delete, in the text with the composition, then end the composition: the input
+//   method is asked to commit it, and here, with none to do so, it is dropped. So the move may
+//   end past the end of the text, as far as the composition reached: the line edit's cursor or
+//   selection then stands beyond its text (where it deletes nothing, and puts what is typed
+//   next after blanks it adds), the box's at its end. The comparison takes a cursor beyond the
+//   end as at the end and a selection of nothing as none; the scripts type nothing after.
+// - Where the text is shortened to end before the place a composition stood (Meta+Backspace
+//   at the end of a composition, say), the line edit shows the composition at that place, after
+//   a blank, with its cursor inside it; the box shows it at the cursor. No script does so.
 // - An empty line edit takes the keyboard's input direction, an empty box its window's: asking
 //   Qt 6.4's Wayland input context crashes on a compositor without text input. On every
 //   platform the comparison runs on, the two are the same.
@@ -89,12 +102,24 @@ struct Snapshot
 
 template <typename Box> Snapshot snapshotOf(Box &box)
 {
-    // Painted first: the line edit places its text, and so its cursor, as it paints.
-    box.repaint();
+    // Painted first: the line edit places its text, and so its cursor, as it paints, and may
+    // take more than one paint to come to rest (see above).
+    QRect cursorRect;
+    for (int paint = 0; paint < 4; ++paint) {
+        box.repaint();
+        const QRect painted = box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        if (paint > 0 && painted == cursorRect) {
+            break;
+        }
+        cursorRect = painted;
+    }
     Snapshot snapshot;
     snapshot.text = box.text();
-    snapshot.cursor = box.cursorPosition();
-    const bool selected = box.hasSelectedText() && box.selectionStart() >= 0;
+    // A cursor the line edit leaves past the end of its text stands at the end, and a selection
+    // of nothing is none (see above).
+    snapshot.cursor = std::min(box.cursorPosition(), static_cast<int>(box.text().size()));
+    const bool selected =
+        box.hasSelectedText() && box.selectionStart() >= 0 && !box.selectedText().isEmpty();
     snapshot.selectionStart = selected ? box.selectionStart() : -1;
     snapshot.selected = selected ? box.selectedText() : QString();
     snapshot.undo = box.isUndoAvailable();
@@ -347,6 +372,12 @@ void TestLineEditParity::behavesAsTheLineEdit_data()
                                                                           u"Ctrl+Backspace"_s,
                                                                           u"Ctrl+Backspace"_s,
                                                                           u"Ctrl+Backspace"_s};
+    QTest::newRow("a right-to-left text pasted over a scrolled one")
+        << u"12 34.5, six-seven, eight-nine, ten-eleven, twelve-thirteen, fourteen-fifteen"_s
+        << QStringList{u"clipboard:\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD, "
+                       u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD, "
+                       u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD 12"_s,
+                       u"Ctrl+A"_s, u"Ctrl+V"_s, u"Home"_s, u"End"_s};
     QTest::newRow("a composition at the end of a long text")
         << u"12 34.5, six-seven, eight-nine, ten"_s
         << QStringList{u"preedit:composition"_s, u"commit:composition"_s};
@@ -396,6 +427,47 @@ void TestLineEditParity::behavesAsTheLineEdit_data()
         << u"12"_s << QStringList{u"preedit:a"_s, u"preedit:ab"_s, u"commit:ab"_s};
     QTest::newRow("a composition over a selection")
         << u"12"_s << QStringList{u"Shift+Left"_s, u"preedit:a"_s, u"commit:a"_s};
+    QTest::newRow("undo after an input method replaced the last character")
+        << u"中文输入法 测试"_s
+        << QStringList{u"commit-replacing:-1:1:式"_s, u"Ctrl+Z"_s, u"Ctrl+Y"_s};
+    QTest::newRow("undo after an input method replaced an emoji")
+        << u"ab\U0001F600"_s << QStringList{u"commit-replacing:-2:2:c"_s, u"Ctrl+Z"_s};
+    QTest::newRow("undo after an input method replaced an accent")
+        << u"cafe\u0301"_s << QStringList{u"commit-replacing:-1:1:\u0300"_s, u"Ctrl+Z"_s};
+    QTest::newRow("a word move at the end of a composition")
+        << u"中文输入法 测试"_s << QStringList{u"preedit:ab"_s, u"Ctrl+Right"_s};
+    QTest::newRow("a word deleted at the end of a composition")
+        << u"中文输入法 测试"_s << QStringList{u"preedit:ab"_s, u"Ctrl+Del"_s};
+    QTest::newRow("a word deleted over a composition is selected")
+        << u"0123456789"_s << QStringList{u"Home"_s, u"type:5"_s, u"preedit:ab"_s, u"Ctrl+Del"_s};
+    QTest::newRow("a word deleted over a composition before the text")
+        << u"12 34"_s << QStringList{u"Home"_s, u"preedit:ab"_s, u"Ctrl+Del"_s, u"Ctrl+Z"_s};
+    QTest::newRow("a word move over a composition before the text")
+        << u"12 34"_s << QStringList{u"Home"_s, u"preedit:ab"_s, u"Ctrl+Right"_s};
+    QTest::newRow("words deleted backwards from a composition")
+        << u"12 34 56"_s
+        << QStringList{u"preedit:ab"_s, u"Ctrl+Backspace"_s, u"preedit:c"_s,
+                       u"Ctrl+Shift+Backspace"_s, u"commit:d"_s};
+    QTest::newRow("moves end a composition")
+        << u"12 34"_s << QStringList{u"preedit:ab"_s, u"Ctrl+Left"_s, u"preedit:c"_s, u"Left"_s,
+                                     u"preedit:d"_s,  u"Home"_s,      u"preedit:e"_s, u"Right"_s,
+                                     u"preedit:f"_s,  u"Shift+End"_s, u"preedit:g"_s, u"Ctrl+A"_s,
+                                     u"preedit:h"_s,  u"Ctrl+K"_s,    u"commit:i"_s};
+    QTest::newRow("typing and deleting keep a composition")
+        << u"12 34"_s
+        << QStringList{u"preedit:ab"_s, u"type:x"_s, u"Backspace"_s, u"Del"_s, u"commit:ab"_s};
+    QTest::newRow("a click ends a composition")
+        << u"12 34"_s << QStringList{u"preedit:ab"_s, u"click:1"_s, u"commit:ab"_s};
+    QTest::newRow("a click on a composition is the input method's")
+        << u"12 34"_s << QStringList{u"preedit:ab"_s, u"click:6"_s, u"commit:ab"_s};
+    QTest::newRow("a double click ends a composition")
+        << u"12 34"_s << QStringList{u"preedit:ab"_s, u"double-click:1"_s};
+    QTest::newRow("a double click on a composition drops it")
+        << u"12 34"_s << QStringList{u"preedit:ab"_s, u"double-click:5"_s, u"commit:c"_s};
+    QTest::newRow("no context menu while composing")
+        << u"12 34"_s
+        << QStringList{u"context-menu"_s, u"preedit:ab"_s, u"context-menu"_s, u"commit:ab"_s,
+                       u"context-menu"_s};
 
     // A read-only box.
     QTest::newRow("keys in a read-only box")

@@ -1,5 +1,7 @@
 #include "support/quiet_offscreen.h"
+#include "textbox/line_editor.h"
 #include "textbox/text_box.h"
+#include "textbox/text_box_keys.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -53,6 +55,8 @@ class TestTextBox : public QObject
     void mouseSetsTheCursorAndSelectsWords();
     void inputMethodsCommitAndSeeTheTextNearTheCursor();
     void aCompositionAtTheEndOfALongTextIsInView();
+    void movesOverACompositionLandWhereItIsCommitted_data();
+    void movesOverACompositionLandWhereItIsCommitted();
     void aReadOnlyBoxDoesNotBlink();
     void laysOutOnlyWhatItShows_data();
     void laysOutOnlyWhatItShows();
@@ -227,6 +231,43 @@ void TestTextBox::aCompositionAtTheEndOfALongTextIsInView()
                             .arg(box->laidOutRange().first)
                             .arg(box->laidOutRange().second)));
     QCOMPARE(box->text(), QString(300, u'8'));
+}
+
+void TestTextBox::movesOverACompositionLandWhereItIsCommitted_data()
+{
+    using Target = brelvane::KeyCommand::Target;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("position");
+    QTest::newRow("a word on from the end")
+        << u"中文输入法 测试"_s << 8 << int(Target::NextWord) << 10;
+    QTest::newRow("a word on into the text") << u"12 34"_s << 0 << int(Target::NextWord) << 5;
+    QTest::newRow("a word back") << u"12 34"_s << 5 << int(Target::PreviousWord) << 3;
+    QTest::newRow("a character on") << u"\U0001F600"_s << 0 << int(Target::NextCharacter) << 1;
+    QTest::newRow("the end is the text's") << u"12 34"_s << 2 << int(Target::End) << 5;
+}
+
+// While an input method composes "ab" at the cursor, a move by characters or words counts the
+// composition as text, so that it lands right once the input method commits it (the line edit's
+// way); the comparison with the line edit sees only where it lands when the composition is
+// dropped, within the text.
+void TestTextBox::movesOverACompositionLandWhereItIsCommitted()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(int, target);
+    QFETCH(int, position);
+    brelvane::LineEditor editor;
+    editor.setText(text);
+    editor.moveCursor(cursor, false);
+    brelvane::KeyCommand move{brelvane::KeyCommand::Action::Move};
+    move.target = static_cast<brelvane::KeyCommand::Target>(target);
+    QCOMPARE(brelvane::destination(editor, move, Qt::LeftToRight, u"ab"_s), position);
+    // A word deleted forwards ends where a word move does.
+    if (move.target == brelvane::KeyCommand::Target::NextWord) {
+        QCOMPARE(brelvane::wordEnd(editor, true, u"ab"_s), position);
+    }
 }
 
 void TestTextBox::aReadOnlyBoxDoesNotBlink()

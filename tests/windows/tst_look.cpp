@@ -6,8 +6,10 @@
 #include "windows/program_windows.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QMainWindow>
+#include <QMenu>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QTemporaryDir>
@@ -165,6 +167,8 @@ class TestLook : public QObject
     void labelsLieBeneathEveryOtherControl();
     void looksTheSameWhateverTheDesktopsTheme_data();
     void looksTheSameWhateverTheDesktopsTheme();
+    void contextMenusTakeTheDesignsFace_data();
+    void contextMenusTakeTheDesignsFace();
 
   private:
     QTemporaryDir plainPictures;
@@ -368,6 +372,35 @@ void TestLook::looksTheSameWhateverTheDesktopsTheme()
     const QImage themed = open.picture().convertToFormat(plain.format());
     QCOMPARE(themed.size(), plain.size());
     QVERIFY2(themed == plain, "the window looks different under the desktop's theme");
+}
+
+void TestLook::contextMenusTakeTheDesignsFace_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("main window") << u"Form1"_s << u"Text1"_s;
+    QTest::newRow("calculator") << u"Form6"_s << u"Text1"_s;
+}
+
+// A box's context menu speaks in the face and size of the main window's menus, the design's
+// dialog face, whatever menu font the desktop sets (qt6ct's is large).
+void TestLook::contextMenusTakeTheDesignsFace()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, box);
+    const OpenWindow main(u"Form1"_s);
+    const QFont menusFont = main.window->findChild<QMenu *>(u"F"_s)->font();
+    const OpenWindow open(design);
+    auto *const textBox = open.window->findChild<brelvane::TextBox *>(box);
+    QVERIFY(textBox != nullptr);
+    const QPoint point(5, textBox->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, textBox->mapToGlobal(point));
+    QApplication::sendEvent(textBox, &event);
+    const std::unique_ptr<QMenu> menu(textBox->findChild<QMenu *>(u"qt_edit_menu"_s));
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->font().family(), menusFont.family());
+    QCOMPARE(menu->font().pointSizeF(), menusFont.pointSizeF());
+    QCOMPARE(QFontInfo(menu->font()).family(), QFontInfo(menusFont).family());
 }
 
 int main(int argc, char *argv[])
