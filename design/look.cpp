@@ -101,7 +101,7 @@ void installLook()
     // the designs' standard dialog face, as the menu bar does, not the desktop's (a qt6ct set-up
     // gives its large face to every menu). Setting the application's font drops the desktop
     // theme's fonts for each kind of control too.
-    QApplication::setFont(dialogFont());
+    QApplication::setFont(font(DialogFace));
 }
 
 } // namespace brelvane::design
