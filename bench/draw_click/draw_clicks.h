@@ -50,6 +50,9 @@ inline void clickDraw(QWidget &window, int forced, int ordinary)
     int click = 0;
     const auto changePool = [&] {
         type("Text3", ++click % 2 == 0 ? "79" : "80");
+        // The focus goes back to Draw, where the click would take it, so that the click does
+        // not repaint the box it leaves.
+        draw->setFocus();
         QCoreApplication::processEvents();
     };
 
