@@ -12,9 +12,11 @@ if [[ ! -d $dir ]]; then
 fi
 mkdir -p "$dir/bench/draw_click"
 cp "$here/draw_clicks.h" "$dir/bench/draw_click/"
-if [[ ! -f $dir/bench/draw_click/draw_click_probe.cpp ]] ||
-    grep -q 'class Program' "$dir/app/startup.h"; then
+# The probe's main as the build starts its program: a Program (as at 1ea8cf6) or runProgram.
+if grep -q 'class Program' "$dir/app/startup.h"; then
     cp "$here/program_probe.cpp" "$dir/bench/draw_click/draw_click_probe.cpp"
+else
+    cp "$here/draw_click_probe.cpp" "$dir/bench/draw_click/"
 fi
 if ! grep -q brelvane_draw_click_probe "$dir/bench/CMakeLists.txt"; then
     cat >>"$dir/bench/CMakeLists.txt" <<'CMAKE'
