@@ -6,6 +6,8 @@
 PREFIX ?= /usr/local
 DESTDIR ?=
 FUZZ_SECONDS ?= 60
+# Another build's Draw click probe to compare with (bench/draw_click/build_other_probe.sh).
+OTHER_PROBE ?=
 
 all: build
 
@@ -59,7 +61,8 @@ bench: build
 	./build/release/bench/brelvane_bench
 	./build/release/bench/brelvane_window_bench 2>/dev/null
 	bash bench/startup/startup.sh build/release
-	bash bench/draw_click/draw_click.sh build/release/bench/brelvane_draw_click_probe
+	./build/release/bench/brelvane_row_paint_probe 2>/dev/null
+	bash bench/draw_click/draw_click.sh build/release/bench/brelvane_draw_click_probe $(OTHER_PROBE)
 	bash bench/responsiveness/responsiveness.sh build/release/app/brelvane
 
 screenshot: deps

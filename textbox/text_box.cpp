@@ -420,25 +420,33 @@ void TextBox::drawPanel(QPainter &painter, const QStyleOptionFrame &panel) const
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
         return;
     }
+    const PanelLook look{
+        size(), static_cast<uint>(panel.state), panel.palette.cacheKey(), ratio, panel.direction,
+        style()};
+    if (look == panelLook_ && !panel_.isNull()) {
+        painter.drawPixmap(0, 0, panel_);
+        return;
+    }
+    // Boxes of one size and look share the picture.
     const QString key = QStringLiteral("brelvane-panel-%1x%2-%3-%4-%5-%6-%7")
                             .arg(width())
                             .arg(height())
-                            .arg(static_cast<uint>(panel.state))
-                            .arg(panel.palette.cacheKey())
+                            .arg(look.state)
+                            .arg(look.palette)
                             .arg(ratio)
-                            .arg(static_cast<int>(panel.direction))
-                            .arg(reinterpret_cast<quintptr>(style()));
-    QPixmap frame;
-    if (!QPixmapCache::find(key, &frame)) {
-        frame = QPixmap(size() * ratio);
-        frame.setDevicePixelRatio(ratio);
-        frame.fill(Qt::transparent);
-        QPainter framePainter(&frame);
+                            .arg(static_cast<int>(look.direction))
+                            .arg(reinterpret_cast<quintptr>(look.style));
+    if (!QPixmapCache::find(key, &panel_)) {
+        panel_ = QPixmap(size() * ratio);
+        panel_.setDevicePixelRatio(ratio);
+        panel_.fill(Qt::transparent);
+        QPainter framePainter(&panel_);
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &framePainter, this);
         framePainter.end();
-        QPixmapCache::insert(key, frame);
+        QPixmapCache::insert(key, panel_);
     }
-    painter.drawPixmap(0, 0, frame);
+    panelLook_ = look;
+    painter.drawPixmap(0, 0, panel_);
 }
 
 void TextBox::setCursorShown(bool shown)

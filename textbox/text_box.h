@@ -5,10 +5,12 @@
 
 #include <QBasicTimer>
 #include <QClipboard>
+#include <QPixmap>
 #include <QTextLayout>
 #include <QWidget>
 #include <optional>
 
+class QStyle;
 class QStyleOptionFrame;
 
 namespace brelvane {
@@ -119,6 +121,18 @@ class TextBox final : public QWidget
     QPointF textOrigin() const;
     // The style's line-edit panel, drawn from a kept picture where it can be.
     void drawPanel(QPainter &painter, const QStyleOptionFrame &panel) const;
+    // What a kept panel was drawn for: a repaint that finds the same draws the same picture
+    // without building the key of the shared cache.
+    struct PanelLook
+    {
+        QSize size;
+        uint state = 0;
+        qint64 palette = 0;
+        qreal ratio = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const QStyle *style = nullptr;
+        bool operator==(const PanelLook &) const = default;
+    };
     int cursorWidth() const;
     void setCursorShown(bool shown);
     // Shows the cursor and blinks it afresh from now, as after every edit or move.
@@ -134,6 +148,8 @@ class TextBox final : public QWidget
     bool cursorShown_ = false;
     QBasicTimer tripleClickTimer_;
     QPoint doubleClickPoint_;
+    mutable PanelLook panelLook_;
+    mutable QPixmap panel_;
 };
 
 } // namespace brelvane

@@ -49,7 +49,7 @@ measure() {
     awk -v l="$label" -v w="$what" -v pm="$p_ms" -v bm="$b_ms" -v pk="$p_kb" -v bk="$b_kb" \
         -v n="$runs" 'BEGIN {
         printf "%-9s start to %-15s Brelvane %7.2f ms, bare QMainWindow %7.2f ms, ratio %.3f (target 1.10)\n", l, w ":", pm, bm, pm / bm
-        printf "%-9s peak resident memory:    Brelvane %7d kB, bare QMainWindow %7d kB, ratio %.3f (target 1.08)\n", l, pk, bk, pk / bk
+        printf "%-9s peak resident memory:    Brelvane %7d kB, bare QMainWindow %7d kB, ratio %.3f (target 1.05)\n", l, pk, bk, pk / bk
         printf "%-9s medians of %d alternating starts each\n", l, n
     }'
 }
