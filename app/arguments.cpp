@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <cstdlib>
 
 namespace brelvane {
 namespace {
@@ -43,24 +43,29 @@ bool isOption(QStringView argument)
     return argument.size() > 1 && argument.front() == u'-' && argument[1].isLetter();
 }
 
-// The number of single-character edits that turn one text into the other.
-qsizetype editDistance(QStringView from, QStringView to)
+// The number of single-character edits that turn a text into an option's name.
+qsizetype editDistance(QStringView from, QLatin1String name)
 {
-    std::vector<qsizetype> previous(static_cast<std::size_t>(to.size()) + 1);
-    std::vector<qsizetype> current(previous.size());
-    for (std::size_t j = 0; j < previous.size(); ++j) {
+    // One row of the table of distances at a time, as long as the longest name allows.
+    constexpr std::size_t Longest = std::ranges::max(Options, {}, [](const OptionSpec &spec) {
+                                        return spec.name.size();
+                                    }).name.size();
+    std::array<qsizetype, Longest + 1> previous{};
+    std::array<qsizetype, Longest + 1> current{};
+    const auto columns = static_cast<std::size_t>(name.size()) + 1;
+    for (std::size_t j = 0; j < columns; ++j) {
         previous[j] = static_cast<qsizetype>(j);
     }
     for (qsizetype i = 1; i <= from.size(); ++i) {
         current[0] = i;
-        for (qsizetype j = 1; j <= to.size(); ++j) {
-            const auto at = static_cast<std::size_t>(j);
-            const qsizetype substitution = previous[at - 1] + (from[i - 1] == to[j - 1] ? 0 : 1);
-            current[at] = std::min({previous[at] + 1, current[at - 1] + 1, substitution});
+        for (std::size_t j = 1; j < columns; ++j) {
+            const qsizetype substitution =
+                previous[j - 1] + (from[i - 1] == name[static_cast<qsizetype>(j) - 1] ? 0 : 1);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
         }
         std::swap(previous, current);
     }
-    return previous.back();
+    return previous[columns - 1];
 }
 
 } // namespace
@@ -84,9 +89,10 @@ const OptionSpec *closestOption(QStringView name)
             abbreviated = &spec;
             ++abbreviations;
         }
-        // Long texts cannot be within two edits of a short name; they need not be compared.
-        if (name.size() <= spec.name.size() + 2) {
-            const qsizetype distance = editDistance(name, QString(spec.name));
+        // Texts whose lengths differ by more than two cannot be within two edits: they need not
+        // be compared.
+        if (std::abs(name.size() - spec.name.size()) <= 2) {
+            const qsizetype distance = editDistance(name, spec.name);
             if (distance < nearestDistance && distance < name.size()) {
                 nearest = &spec;
                 nearestDistance = distance;

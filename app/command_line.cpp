@@ -3,7 +3,7 @@
 #include "logic/number_text.h"
 #include "messages.h"
 
-#include <cmath>
+#include <array>
 #include <optional>
 
 namespace brelvane {
@@ -51,7 +51,7 @@ Invocation drawInvocation(const GivenArguments &given)
         }
     }
     if (!missing.isEmpty()) {
-        return mistake(messages::needsOptions(longName(specOf(Option::Draw)), missing));
+        return mistake(messages::needsOptions(given.last(Option::Draw)->typed, missing));
     }
 
     Invocation invocation = ofKind(Invocation::Kind::Draw, given);
@@ -70,40 +70,38 @@ Invocation drawInvocation(const GivenArguments &given)
     request.style = given.has(Option::Bonus) ? DrawStyle::Bonus : DrawStyle::Normal;
     request.favouriteChoice =
         given.has(Option::Favourite) ? FavouriteChoice::Yes : FavouriteChoice::No;
-    request.order =
-        ListOrderFor(request.style, given.has(Option::LowestFirst) ? ListOrder::LowestToHighest
-                                                                   : ListOrder::InOrderDrawn);
+    const GivenOption *const lowestFirst = given.last(Option::LowestFirst);
+    request.order = ListOrderFor(request.style, lowestFirst != nullptr ? ListOrder::LowestToHighest
+                                                                       : ListOrder::InOrderDrawn);
+    // The window disables lowest first under Bonus; here the games still come, with a word why
+    // their order is not the one asked for.
+    if (lowestFirst != nullptr && request.order != ListOrder::LowestToHighest) {
+        invocation.note =
+            messages::lowestFirstUnderBonus(lowestFirst->typed, given.last(Option::Bonus)->typed);
+    }
     return invocation;
 }
 
-// K and N must be whole counts: the odds of a fractional pool mean nothing to a player.
+// K and N, the two arguments after --odds, read as numbers; the terminal decides whether it gives
+// their odds.
 Invocation oddsInvocation(const GivenArguments &given)
 {
-    const QString odds = longName(specOf(Option::Odds));
-    if (given.positional.size() != 2) {
+    const QString &odds = given.last(Option::Odds)->typed;
+    if (given.positional.size() < 2) {
         return mistake(messages::needsCounts(odds));
     }
+    if (given.positional.size() > 2) {
+        return mistake(messages::countAfterCounts(odds, given.positional.at(2)));
+    }
     Invocation invocation = ofKind(Invocation::Kind::Odds, given);
-    const auto readCount = [&odds](const QString &count, const QString &text,
-                                   double &value) -> std::optional<Invocation> {
+    const std::array counts{std::pair{u"K"_s, &invocation.k}, std::pair{u"N"_s, &invocation.n}};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const QString &text = given.positional.at(static_cast<qsizetype>(i));
         const std::optional<double> read = strictNumber(text);
         if (!read) {
-            return mistake(messages::countNotANumber(odds, count, text));
+            return mistake(messages::countNotANumber(odds, counts[i].first, text));
         }
-        if (*read < 0) {
-            return mistake(messages::countNegative(odds, count, text));
-        }
-        value = *read;
-        return std::nullopt;
-    };
-    if (std::optional<Invocation> wrong = readCount(u"K"_s, given.positional.at(0), invocation.k)) {
-        return *wrong;
-    }
-    if (std::optional<Invocation> wrong = readCount(u"N"_s, given.positional.at(1), invocation.n)) {
-        return *wrong;
-    }
-    if (std::trunc(invocation.n) != invocation.n) {
-        return mistake(messages::countNotWhole(odds, u"N"_s, given.positional.at(1)));
+        *counts[i].second = *read;
     }
     return invocation;
 }
@@ -123,24 +121,28 @@ Invocation readCommandLine(const QStringList &arguments)
     if (given.has(Option::Version)) {
         return ofKind(Invocation::Kind::Version, given);
     }
-    if (given.has(Option::Draw) && given.has(Option::Odds)) {
-        return mistake(
-            messages::notTogether(longName(specOf(Option::Draw)), longName(specOf(Option::Odds))));
+    const GivenOption *const draw = given.last(Option::Draw);
+    const GivenOption *const odds = given.last(Option::Odds);
+    if (draw != nullptr && odds != nullptr) {
+        return mistake(messages::notTogether(draw->typed, odds->typed));
     }
-    if (given.has(Option::Odds)) {
+    // An option of a draw is refused without --draw, rather than left unread.
+    if (draw == nullptr) {
+        for (const OptionSpec &spec : Options) {
+            if (const GivenOption *const option = given.last(spec.option);
+                option != nullptr && spec.forDraw != ForDraw::No) {
+                return mistake(messages::isForDraw(option->typed, longName(specOf(Option::Draw))));
+            }
+        }
+    }
+    if (odds != nullptr) {
         return oddsInvocation(given);
     }
     if (!given.positional.isEmpty()) {
         return mistake(messages::unexpectedArgument(given.positional.constFirst()));
     }
-    if (given.has(Option::Draw)) {
+    if (draw != nullptr) {
         return drawInvocation(given);
-    }
-    for (const OptionSpec &spec : Options) {
-        if (const GivenOption *const option = given.last(spec.option);
-            option != nullptr && spec.forDraw != ForDraw::No) {
-            return mistake(messages::isForDraw(option->typed, longName(specOf(Option::Draw))));
-        }
     }
     return {};
 }

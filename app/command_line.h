@@ -27,8 +27,9 @@ struct Invocation
     // The options and arguments as given, which the messages name.
     GivenArguments given;
 
-    // For a draw: the request.
+    // For a draw: the request, and a note for standard error about how it was read, if any.
     DrawRequest request{};
+    QString note;
     // For the odds: k and n, given as the two positional arguments.
     double k = 0;
     double n = 0;

@@ -4,20 +4,82 @@
 #include "options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <algorithm>
 
 namespace brelvane::messages {
 namespace {
 
 using namespace Qt::StringLiterals;
 
+// Whether a character would break a message's line or move the terminal's cursor.
+bool breaksTheLine(QChar character)
+{
+    const QChar::Category category = character.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+// A text with every character that would break a message's line or move the terminal's cursor
+// written as an escape: a line feed as \n, an escape character as \x1b.
+QString escaped(QStringView text)
+{
+    if (std::none_of(text.begin(), text.end(), breaksTheLine)) {
+        return text.toString();
+    }
+    QString visible;
+    visible.reserve(text.size() + 8);
+    for (const QChar character : text) {
+        if (!breaksTheLine(character)) {
+            visible += character;
+            continue;
+        }
+        switch (character.unicode()) {
+        case u'\n':
+            visible += u"\\n"_s;
+            break;
+        case u'\r':
+            visible += u"\\r"_s;
+            break;
+        case u'\t':
+            visible += u"\\t"_s;
+            break;
+        default: {
+            // \x and two hexadecimal digits, or \u and four beyond Latin-1.
+            const char16_t code = character.unicode();
+            const int digits = code <= 0xff ? 2 : 4;
+            visible += code <= 0xff ? u"\\x"_s : u"\\u"_s;
+            for (int digit = digits - 1; digit >= 0; --digit) {
+                visible += QChar(u"0123456789abcdef"[(code >> (4 * digit)) & 0xf]);
+            }
+        }
+        }
+    }
+    return visible;
+}
+
+// A number of the logic's limits, as a message writes it.
+QString limit(double value)
+{
+    return QString::fromStdString(NumberText(value)).trimmed();
+}
+
+// Items one after the other: "a, b, c".
+QString joined(const QStringList &items)
+{
+    QString list = items.value(0);
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        list = u"%1, %2"_s.arg(list, items.at(i));
+    }
+    return list;
+}
+
 // Items as a list in a sentence: "a", "a and b", "a, b and c".
 QString listed(const QStringList &items)
 {
-    QString list = items.value(0);
-    for (qsizetype i = 1; i + 1 < items.size(); ++i) {
-        list = u"%1, %2"_s.arg(list, items.at(i));
-    }
-    return items.size() > 1 ? u"%1 and %2"_s.arg(list, items.last()) : list;
+    return items.size() > 1
+               ? u"%1 and %2"_s.arg(joined(items.first(items.size() - 1)), items.last())
+               : items.value(0);
 }
 
 // An option's text for --help, its ranges filled in from the logic's limits.
@@ -39,12 +101,15 @@ QString describe(const OptionSpec &spec)
 QString shown(const QString &typed)
 {
     constexpr qsizetype Longest = 40;
-    return typed.size() <= Longest ? typed : u"%1..."_s.arg(typed.first(Longest - 3));
-}
-
-QString limit(double value)
-{
-    return QString::fromStdString(NumberText(value)).trimmed();
+    if (typed.size() <= Longest) {
+        return std::none_of(typed.begin(), typed.end(), breaksTheLine) ? typed : escaped(typed);
+    }
+    // Cut between characters, never inside a surrogate pair.
+    qsizetype cut = Longest - 3;
+    if (typed.at(cut - 1).isHighSurrogate()) {
+        --cut;
+    }
+    return u"%1..."_s.arg(escaped(QStringView(typed).first(cut)));
 }
 
 QString commandLineHelp()
@@ -64,12 +129,25 @@ QString commandLineHelp()
         parser.addOption(QCommandLineOption(names, description, spec.valueName));
     }
     parser.addPositionalArgument(u"K N"_s, u"With --odds: the two counts."_s, u"[K N]"_s);
-    return parser.helpText().replace(u"<executable_name>"_s, u"brelvane"_s);
+    // Qt names the program by its path when an application object exists, and by a placeholder
+    // when none does, as in the terminal mode; the help always names it as a user types it.
+    const QString named = QCoreApplication::instance() != nullptr
+                              ? QCoreApplication::arguments().constFirst()
+                              : u"<executable_name>"_s;
+    QString help = parser.helpText();
+    const qsizetype at = help.indexOf(named);
+    return at < 0 ? help : help.replace(at, named.size(), u"brelvane"_s);
 }
 
 QString refusal(const QString &why)
 {
     return u"brelvane: %1\nTry 'brelvane --help' for more information.\n"_s.arg(why);
+}
+
+QString lowestFirstUnderBonus(const QString &lowestFirst, const QString &bonus)
+{
+    return u"brelvane: %1 does not apply to %2 games, which are listed in the order drawn\n"_s.arg(
+        shown(lowestFirst), shown(bonus));
 }
 
 QString cannotWrite(const QString &reason)
@@ -132,9 +210,9 @@ QString countNotANumber(const QString &odds, const QString &count, const QString
     return u"%1: %2 '%3' is not a number"_s.arg(shown(odds), count, shown(value));
 }
 
-QString countNegative(const QString &odds, const QString &count, const QString &value)
+QString countAfterCounts(const QString &odds, const QString &extra)
 {
-    return u"%1: %2 %3 cannot be negative"_s.arg(shown(odds), count, shown(value));
+    return u"%1: unexpected argument '%2' after K and N"_s.arg(shown(odds), shown(extra));
 }
 
 QString countNotWhole(const QString &odds, const QString &count, const QString &value)
@@ -154,11 +232,14 @@ QString moreThan(const QString &option, const QString &value, const QString &oth
                                              shown(otherValue));
 }
 
-QString countOutOfRange(const QString &odds, const QString &count, const QString &value,
-                        double least, double most)
+QString countLessThan(const QString &odds, const QString &count, const QString &value, double least)
 {
-    return u"%1: %2 %3 is not from %4 to %5"_s.arg(shown(odds), count, shown(value), limit(least),
-                                                   limit(most));
+    return u"%1: %2 %3 is less than %4"_s.arg(shown(odds), count, shown(value), limit(least));
+}
+
+QString countMoreThan(const QString &odds, const QString &count, const QString &value, double most)
+{
+    return u"%1: %2 %3 is more than %4"_s.arg(shown(odds), count, shown(value), limit(most));
 }
 
 QString countMoreThanCount(const QString &odds, const QString &count, const QString &value,
@@ -179,13 +260,16 @@ QString noDisplay()
     return u"no display; set DISPLAY or WAYLAND_DISPLAY"_s;
 }
 
+QString noPlatformPlugin(const QString &name, const QStringList &available)
+{
+    return available.isEmpty() ? u"no Qt platform plugin '%1'"_s.arg(shown(name))
+                               : u"no Qt platform plugin '%1'; choose one of %2"_s.arg(
+                                     shown(name), joined(available));
+}
+
 QString unreachableDisplay(const QStringList &named)
 {
-    QString list = named.value(0);
-    for (qsizetype i = 1; i < named.size(); ++i) {
-        list = u"%1, %2"_s.arg(list, named.at(i));
-    }
-    return u"cannot reach the display (%1)"_s.arg(list);
+    return u"cannot reach the display (%1)"_s.arg(joined(named));
 }
 
 } // namespace brelvane::messages

@@ -9,6 +9,7 @@
 #include "windows/main_window.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -30,6 +31,14 @@ QString unreachableDisplay()
     return named.isEmpty() ? messages::noDisplay() : messages::unreachableDisplay(named);
 }
 
+// A platform plugin asked for, with -platform or QT_QPA_PLATFORM, that Qt could not find: the
+// name it quoted. Empty when every plugin asked for was found.
+QString &missingPlugin()
+{
+    static QString name;
+    return name;
+}
+
 // Qt's account of a window system it could not start: which plugins it tried and that
 // reinstalling may help. A person needs one line instead, unless QT_DEBUG_PLUGINS asks for the
 // details.
@@ -41,7 +50,22 @@ bool isPluginFailure(QtMsgType type, const QMessageLogContext &context, const QS
     const QLatin1String category(context.category != nullptr ? context.category : "");
     return (category == "qt.qpa.xcb"_L1 && message.startsWith(u"could not connect to display"_s)) ||
            (category == "qt.qpa.plugin"_L1 &&
-            message.startsWith(u"Could not load the Qt platform plugin"_s));
+            (message.startsWith(u"Could not load the Qt platform plugin"_s) ||
+             message.startsWith(u"Could not find the Qt platform plugin"_s)));
+}
+
+// Why the window could not be opened, from what Qt said: a plugin it does not have, with the
+// ones it has, or else a display it could not reach.
+QString windowProblem(const QString &fatalMessage)
+{
+    if (missingPlugin().isEmpty()) {
+        return unreachableDisplay();
+    }
+    static const QRegularExpression availableList(
+        u"Available platform plugins are: ([^\\n]*)\\."_s);
+    const QString available = availableList.match(fatalMessage).captured(1);
+    return messages::noPlatformPlugin(missingPlugin(),
+                                      available.split(u", "_s, Qt::SkipEmptyParts));
 }
 
 // Qt aborts on a fatal error, such as no display to connect to; this handler prints the message
@@ -50,8 +74,15 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
 {
     if (qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS") &&
         isPluginFailure(type, context, message)) {
+        if (message.startsWith(u"Could not find the Qt platform plugin"_s)) {
+            missingPlugin() = message.section(u'"', 1, 1);
+        } else if (message.startsWith(u"Could not load the Qt platform plugin"_s)) {
+            // A plugin was found, so the display is what failed, whatever else was asked for.
+            missingPlugin().clear();
+        }
         if (type == QtFatalMsg) {
-            const QByteArray line = messages::cannotOpenWindow(unreachableDisplay()).toLocal8Bit();
+            const QByteArray line =
+                messages::cannotOpenWindow(windowProblem(message)).toLocal8Bit();
             std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
             std::fflush(stderr);
             std::_Exit(EXIT_FAILURE);

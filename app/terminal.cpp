@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -24,36 +25,26 @@ constexpr int Done = 0;
 constexpr int CannotWrite = 1;
 constexpr int Refused = 2;
 
-// Writes the whole text to standard output; false, with errno set, when it cannot.
-bool writeOut(const QByteArray &text)
-{
-    if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) !=
-        static_cast<std::size_t>(text.size())) {
-        return false;
-    }
-    return std::fflush(stdout) == 0;
-}
-
-void writeError(const QString &text)
+// Writes the whole text to a stream; false, with errno set, when it cannot.
+bool write(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream) !=
+        static_cast<std::size_t>(bytes.size())) {
+        return false;
+    }
+    return std::fflush(stream) == 0;
 }
 
-int answer(const QString &text)
+TerminalAnswer done(const QString &out, const QString &err = {})
 {
-    if (!writeOut(text.toLocal8Bit())) {
-        writeError(messages::cannotWrite(QString::fromLocal8Bit(std::strerror(errno))));
-        return CannotWrite;
-    }
-    return Done;
+    return {Done, out, err};
 }
 
 // Every refusal in one voice: the program's name, what is wrong, and where to read more.
-int refuse(const QString &why)
+TerminalAnswer refused(const QString &why)
 {
-    writeError(messages::refusal(why));
-    return Refused;
+    return {Refused, {}, messages::refusal(why)};
 }
 
 QString drawRefusal(DrawRefusal refusal, const Invocation &invocation)
@@ -87,20 +78,57 @@ QString drawRefusal(DrawRefusal refusal, const Invocation &invocation)
 
 QString oddsRefusal(OddsRefusal refusal, const Invocation &invocation)
 {
-    const QString odds = longName(specOf(Option::Odds));
+    const QString &odds = invocation.given.last(Option::Odds)->typed;
     const QString &k = invocation.given.positional.at(0);
     const QString &n = invocation.given.positional.at(1);
+    const auto outOfRange = [&odds](const QString &count, const QString &text, double value,
+                                    const Range &range) {
+        return value < range.least ? messages::countLessThan(odds, count, text, range.least)
+                                   : messages::countMoreThan(odds, count, text, range.most);
+    };
     switch (refusal) {
     case OddsRefusal::WinningOutOfRange:
-        return messages::countOutOfRange(odds, u"K"_s, k, limits::MinPicks, limits::MaxPicks);
+        return outOfRange(u"K"_s, k, invocation.k, {limits::MinPicks, limits::MaxPicks});
     case OddsRefusal::PoolOutOfRange:
-        return messages::countOutOfRange(odds, u"N"_s, n, limits::MinTotal, limits::MaxTotal);
+        return outOfRange(u"N"_s, n, invocation.n, {limits::MinTotal, limits::MaxTotal});
     case OddsRefusal::MoreWinningThanPool:
         return messages::countMoreThanCount(odds, u"K"_s, k, u"N"_s, n);
     case OddsRefusal::WinningNotWhole:
         return messages::countNotWhole(odds, u"K"_s, k);
     }
     return {};
+}
+
+TerminalAnswer draw(const Invocation &invocation, RandomSource &random, float timeOfDaySeconds)
+{
+    if (const std::optional<DrawRefusal> refusal = DrawRefusalOf(invocation.request)) {
+        return refused(drawRefusal(*refusal, invocation));
+    }
+    const ResultRows rows = Draw(invocation.request, random, timeOfDaySeconds);
+    // The games drawn fill the first rows; Copy to Clipboard would give them as these lines,
+    // each ended here by a line feed as a terminal expects.
+    const auto drawn = std::find(rows.begin(), rows.end(), std::string()) - rows.begin();
+    std::string lines = ClipboardText(static_cast<double>(drawn), rows).value_or(std::string());
+    std::replace(lines.begin(), lines.end(), '\r', '\n');
+    if (!lines.empty() && lines.back() != '\n') {
+        lines += '\n';
+    }
+    return done(QString::fromStdString(lines), invocation.note);
+}
+
+TerminalAnswer odds(const Invocation &invocation)
+{
+    if (const std::optional<OddsRefusal> refusal = OddsRefusalOf(invocation.k, invocation.n)) {
+        return refused(oddsRefusal(*refusal, invocation));
+    }
+    // The window's calculator takes any pool; the odds of a fractional one mean nothing to a
+    // player, so the terminal asks for a whole count.
+    if (std::trunc(invocation.n) != invocation.n) {
+        return refused(messages::countNotWhole(invocation.given.last(Option::Odds)->typed, u"N"_s,
+                                               invocation.given.positional.at(1)));
+    }
+    const std::string text = OddsText(invocation.k, invocation.n).value_or(std::string());
+    return done(QString::fromStdString(text).trimmed() + u'\n');
 }
 
 // The operating system's entropy, so that two runs started in the same instant, which the Draw
@@ -111,34 +139,27 @@ std::uint64_t entropy()
     return (static_cast<std::uint64_t>(device()) << 32U) | device();
 }
 
-int draw(const Invocation &invocation)
-{
-    if (const std::optional<DrawRefusal> refusal = DrawRefusalOf(invocation.request)) {
-        return refuse(drawRefusal(*refusal, invocation));
-    }
-    RandomGenerator random(entropy());
-    const ResultRows rows = Draw(invocation.request, random, SystemClock().TimeOfDaySeconds());
-    // The games drawn fill the first rows; Copy to Clipboard would give them as these lines,
-    // each ended here by a line feed as a terminal expects.
-    const auto drawn = std::find(rows.begin(), rows.end(), std::string()) - rows.begin();
-    std::string lines = ClipboardText(static_cast<double>(drawn), rows).value_or(std::string());
-    std::replace(lines.begin(), lines.end(), '\r', '\n');
-    if (!lines.empty() && lines.back() != '\n') {
-        lines += '\n';
-    }
-    return answer(QString::fromStdString(lines));
-}
-
-int odds(const Invocation &invocation)
-{
-    if (const std::optional<OddsRefusal> refusal = OddsRefusalOf(invocation.k, invocation.n)) {
-        return refuse(oddsRefusal(*refusal, invocation));
-    }
-    const std::string text = OddsText(invocation.k, invocation.n).value_or(std::string());
-    return answer(QString::fromStdString(text).trimmed() + u'\n');
-}
-
 } // namespace
+
+TerminalAnswer terminalAnswer(const Invocation &invocation, RandomSource &random,
+                              float timeOfDaySeconds)
+{
+    switch (invocation.kind) {
+    case Invocation::Kind::Help:
+        return done(messages::commandLineHelp());
+    case Invocation::Kind::Version:
+        return done(u"brelvane %1\n"_s.arg(QLatin1String(identity::Version)));
+    case Invocation::Kind::Draw:
+        return draw(invocation, random, timeOfDaySeconds);
+    case Invocation::Kind::Odds:
+        return odds(invocation);
+    case Invocation::Kind::Mistake:
+        return refused(invocation.mistake);
+    case Invocation::Kind::Windows:
+        break;
+    }
+    return {};
+}
 
 int answerInTerminal(const Invocation &invocation)
 {
@@ -147,21 +168,16 @@ int answerInTerminal(const Invocation &invocation)
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    switch (invocation.kind) {
-    case Invocation::Kind::Help:
-        return answer(messages::commandLineHelp());
-    case Invocation::Kind::Version:
-        return answer(u"brelvane %1\n"_s.arg(QLatin1String(identity::Version)));
-    case Invocation::Kind::Draw:
-        return draw(invocation);
-    case Invocation::Kind::Odds:
-        return odds(invocation);
-    case Invocation::Kind::Mistake:
-        return refuse(invocation.mistake);
-    case Invocation::Kind::Windows:
-        break;
+    RandomGenerator random(entropy());
+    const TerminalAnswer answer =
+        terminalAnswer(invocation, random, SystemClock().TimeOfDaySeconds());
+    // A note or a refusal comes before the answer it belongs to.
+    write(stderr, answer.err);
+    if (!answer.out.isEmpty() && !write(stdout, answer.out)) {
+        write(stderr, messages::cannotWrite(QString::fromLocal8Bit(std::strerror(errno))));
+        return CannotWrite;
     }
-    return Done;
+    return answer.status;
 }
 
 } // namespace brelvane

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs libFuzzer targets on their seed corpus and on what earlier runs found (kept in the build
-# tree), then prints what each did: its runs and the coverage it reached. Stops with the
-# fuzzer's report at the first finding.
+# Runs libFuzzer targets on their seed corpus (in the repository, or written by the build into
+# its fuzz/seeds) and on what earlier runs found (kept in the build tree), then prints what each
+# did: its runs, their rate and the coverage it reached. Stops with the fuzzer's report at the
+# first finding.
 # Usage: scripts/fuzz.sh BUILD_DIRECTORY SECONDS [TARGET [OPTION...]]
 # Without a target it runs every target that fuzz/CMakeLists.txt lists, with its options.
 set -euo pipefail
@@ -12,27 +13,38 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 summary=()
 
+# Inputs live for microseconds: a quarantine of 16 MB of freed memory still catches every use
+# after free within one, and spares the fuzzers the page faults of AddressSanitizer's default
+# 256 MB, which would slow the short runs of make test several times over. Options given by the
+# caller come after, and win.
+export ASAN_OPTIONS="quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 # Runs one target with its own options.
 fuzz() {
     local target=$1
     shift
     local corpus="$build/fuzz/corpus/$target"
     local log="$build/fuzz/$target.log"
+    local seeds=() folder
+    for folder in "$source_dir/fuzz/corpus/$target" "$build/fuzz/seeds/$target"; do
+        [[ -d $folder ]] && seeds+=("$folder")
+    done
     mkdir -p "$corpus"
     if ! "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
         "$@" -artifact_prefix="$build/fuzz/" \
-        "$corpus" "$source_dir/fuzz/corpus/$target" >"$log" 2>&1; then
+        "$corpus" "${seeds[@]}" >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "FAILED: the $target fuzzer found a fault; the input is in $build/fuzz/" >&2
         exit 1
     fi
-    local runs edges features inputs
+    local runs rate edges features inputs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     edges=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
     features=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
     inputs=$(grep -o 'corp: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
-    summary+=("$(printf '%-14s %12s runs %6s edges %7s features %6s corpus inputs' \
-        "$target" "$runs" "${edges:-?}" "${features:-?}" "${inputs:-?}")")
+    summary+=("$(printf '%-14s %12s runs %8s a second %6s edges %7s features %6s corpus inputs' \
+        "$target" "$runs" "${rate:-?}" "${edges:-?}" "${features:-?}" "${inputs:-?}")")
 }
 
 if (($# > 0)); then

@@ -80,44 +80,18 @@ void TestCommandLine::answersWithoutAWindow_data()
     QTest::addColumn<QString>("out"); // a pattern for the whole of standard output
     QTest::addColumn<QString>("err"); // the whole of standard error
 
-    const QString help = u"Usage: brelvane \\[options\\] \\[K N\\]\\n(.|\\n)*--draw(.|\\n)*"_s;
-    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << help << QString();
-    QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << help << QString();
+    // Each answer as it reaches a terminal, with its exit status; tst_terminal reads and answers
+    // every command line of its table in the process.
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0
+                            << u"Usage: brelvane \\[options\\] \\[K N\\]\\n(.|\\n)*--draw(.|\\n)*"_s
+                            << QString();
     const QString version = u"brelvane "_s +
                             QRegularExpression::escape(QLatin1String(brelvane::identity::Version)) +
                             u"\\n"_s;
     QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
-    QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString();
-    QTest::newRow("an unknown option")
-        << QStringList{u"--bogus-option"_s} << 2 << QString()
-        << u"brelvane: unknown option '--bogus-option'\n"_s + TryHelp;
-    QTest::newRow("an abbreviated option")
+    QTest::newRow("a command line refused")
         << QStringList{u"--gam"_s, u"3"_s} << 2 << QString()
         << u"brelvane: unknown option '--gam'; did you mean --games?\n"_s + TryHelp;
-    QTest::newRow("a misspelt option")
-        << QStringList{u"--totl"_s, u"4"_s} << 2 << QString()
-        << u"brelvane: unknown option '--totl'; did you mean --total?\n"_s + TryHelp;
-    QTest::newRow("an unknown one-letter option")
-        << QStringList{u"-x"_s} << 2 << QString() << u"brelvane: unknown option '-x'\n"_s + TryHelp;
-    QTest::newRow("a stray argument") << QStringList{u"stray"_s} << 2 << QString()
-                                      << u"brelvane: unexpected argument 'stray'\n"_s + TryHelp;
-    QTest::newRow("a value missing before the next option")
-        << QStringList{u"--draw"_s, u"--games"_s, u"--picks"_s, u"6"_s, u"--total"_s, u"49"_s} << 2
-        << QString() << u"brelvane: --games needs a value\n"_s + TryHelp;
-    QTest::newRow("a value missing at the end")
-        << QStringList{u"--draw"_s, u"--picks"_s, u"6"_s, u"--total"_s, u"49"_s, u"--games"_s} << 2
-        << QString() << u"brelvane: --games needs a value\n"_s + TryHelp;
-    QTest::newRow("a value given to a flag") << QStringList{u"--draw=1"_s} << 2 << QString()
-                                             << u"brelvane: --draw takes no value\n"_s + TryHelp;
-    QTest::newRow("a draw option without --draw")
-        << QStringList{u"--games"_s, u"5"_s} << 2 << QString()
-        << u"brelvane: --games is for --draw\n"_s + TryHelp;
-    QTest::newRow("--draw without its counts")
-        << QStringList{u"--draw"_s, u"--games"_s, u"5"_s} << 2 << QString()
-        << u"brelvane: --draw needs --picks and --total\n"_s + TryHelp;
-    QTest::newRow("--draw and --odds")
-        << QStringList{u"--draw"_s, u"--odds"_s, u"6"_s, u"49"_s} << 2 << QString()
-        << u"brelvane: --draw and --odds cannot be given together\n"_s + TryHelp;
 
     const auto draw = [](const QString &games, const QString &picks, const QString &total,
                          const QStringList &more = {}) {
@@ -125,36 +99,22 @@ void TestCommandLine::answersWithoutAWindow_data()
                            picks,       u"--total"_s, total} +
                more;
     };
-    QTest::newRow("no games") << draw(u"0"_s, u"6"_s, u"49"_s) << 2 << QString()
-                              << u"brelvane: --games 0 is less than 1\n"_s + TryHelp;
-    QTest::newRow("negative games") << draw(u"-2"_s, u"6"_s, u"49"_s) << 2 << QString()
-                                    << u"brelvane: --games -2 is less than 1\n"_s + TryHelp;
-    QTest::newRow("two picks") << draw(u"5"_s, u"2"_s, u"49"_s) << 2 << QString()
-                               << u"brelvane: --picks 2 is less than 3\n"_s + TryHelp;
-    QTest::newRow("a pool of two") << draw(u"5"_s, u"3"_s, u"2"_s) << 2 << QString()
-                                   << u"brelvane: --total 2 is less than 3\n"_s + TryHelp;
-    QTest::newRow("more picks than the pool")
-        << draw(u"5"_s, u"8"_s, u"6"_s) << 2 << QString()
-        << u"brelvane: --picks 8 is more than --total 6\n"_s + TryHelp;
-    QTest::newRow("a favourite above the clamped pool")
-        << draw(u"5"_s, u"6"_s, u"100"_s, {u"--favourite"_s, u"90"_s}) << 2 << QString()
-        << u"brelvane: --favourite 90 is more than --total 100\n"_s + TryHelp;
-    QTest::newRow("a favorite, named as typed")
-        << draw(u"2"_s, u"5"_s, u"9"_s, {u"--favorite"_s, u"70"_s}) << 2 << QString()
-        << u"brelvane: --favorite 70 is more than --total 9\n"_s + TryHelp;
-    QTest::newRow("a favorite draws") << draw(u"2"_s, u"5"_s, u"9"_s, {u"--favorite"_s, u"7"_s})
-                                      << 0 << u"(Game.*\\n){2}"_s << QString();
-    QTest::newRow("values after an equals sign")
-        << QStringList{u"--draw"_s, u"--games=2"_s, u"--picks=5"_s, u"--total=9"_s} << 0
-        << u"(Game.*\\n){2}"_s << QString();
-    QTest::newRow("a favourite of zero")
-        << draw(u"5"_s, u"6"_s, u"49"_s, {u"--favourite"_s, u"0"_s}) << 2 << QString()
-        << u"brelvane: --favourite 0 is less than 1\n"_s + TryHelp;
-    for (const QString &wrong : {u"6x"_s, QString(), u"1e3"_s, u"inf"_s, u"- 5"_s, u"0x10"_s}) {
-        QTest::addRow("games '%s'", qPrintable(wrong))
-            << draw(wrong, u"6"_s, u"49"_s) << 2 << QString()
-            << u"brelvane: --games: '%1' is not a number\n"_s.arg(wrong) + TryHelp;
-    }
+    QTest::newRow("a draw") << draw(u"2"_s, u"5"_s, u"9"_s, {u"--favorite"_s, u"7"_s}) << 0
+                            << u"(Game.*\\n){2}"_s << QString();
+    QTest::newRow("a draw refused") << draw(u"5"_s, u"8"_s, u"6"_s) << 2 << QString()
+                                    << u"brelvane: --picks 8 is more than --total 6\n"_s + TryHelp;
+    QTest::newRow("a draw with a note")
+        << draw(u"3"_s, u"5"_s, u"69"_s, {u"--bonus"_s, u"--lowest-first"_s}) << 0
+        << u"(Game.*\\n){3}"_s
+        << u"brelvane: --lowest-first does not apply to --bonus games, which are listed in the "
+           "order drawn\n"_s;
+    QTest::newRow("the odds") << QStringList{u"--odds"_s, u"6"_s, u"49"_s} << 0
+                              << u"13983816 to one\\n"_s << QString();
+    QTest::newRow("the odds refused")
+        << QStringList{u"--odds"_s, u"6"_s, u"49"_s, u"7"_s} << 2 << QString()
+        << u"brelvane: --odds: unexpected argument '7' after K and N\n"_s + TryHelp;
+
+    // Arguments as long as the system passes to a program.
     QTest::newRow("a hundred thousand digits")
         << draw(QString(100000, u'1'), u"3"_s, u"9"_s) << 0 << u"(Game.*\\n){15}"_s << QString();
     // Linux passes no argument of 128 KiB or more, its closing null byte counted; a message
@@ -172,32 +132,7 @@ void TestCommandLine::answersWithoutAWindow_data()
         << u"brelvane: unknown option '--%1'\n"_s.arg(longest.first(35) + u"..."_s) + TryHelp;
     QTest::newRow("odds of 128 KiB")
         << QStringList{u"--odds"_s, u"6"_s, longest} << 2 << QString()
-        << u"brelvane: --odds: N %1 is not from 3 to 80\n"_s.arg(cut) + TryHelp;
-
-    const auto odds = [](const QString &k, const QString &n) {
-        return QStringList{u"--odds"_s, k, n};
-    };
-    QTest::newRow("6 of 49") << odds(u"6"_s, u"49"_s) << 0 << u"13983816 to one\\n"_s << QString();
-    QTest::newRow("5 of 69") << odds(u"5"_s, u"69"_s) << 0 << u"11238513 to one\\n"_s << QString();
-    QTest::newRow("6 of 59") << odds(u"6"_s, u"59"_s) << 0 << u"45057474 to one\\n"_s << QString();
-    QTest::newRow("13 of 49") << odds(u"13"_s, u"49"_s) << 2 << QString()
-                              << u"brelvane: --odds: K 13 is not from 3 to 12\n"_s + TryHelp;
-    QTest::newRow("6 of 81") << odds(u"6"_s, u"81"_s) << 2 << QString()
-                             << u"brelvane: --odds: N 81 is not from 3 to 80\n"_s + TryHelp;
-    QTest::newRow("7 of 6") << odds(u"7"_s, u"6"_s) << 2 << QString()
-                            << u"brelvane: --odds: K 7 is more than N 6\n"_s + TryHelp;
-    QTest::newRow("3.5 of 44") << odds(u"3.5"_s, u"44"_s) << 2 << QString()
-                               << u"brelvane: --odds: K 3.5 is not a whole number\n"_s + TryHelp;
-    QTest::newRow("6 of 49.5") << odds(u"6"_s, u"49.5"_s) << 2 << QString()
-                               << u"brelvane: --odds: N 49.5 is not a whole number\n"_s + TryHelp;
-    QTest::newRow("-6 of 49") << odds(u"-6"_s, u"49"_s) << 2 << QString()
-                              << u"brelvane: --odds: K -6 cannot be negative\n"_s + TryHelp;
-    QTest::newRow("6 of -49") << odds(u"6"_s, u"-49"_s) << 2 << QString()
-                              << u"brelvane: --odds: N -49 cannot be negative\n"_s + TryHelp;
-    QTest::newRow("odds of letters") << odds(u"six"_s, u"49"_s) << 2 << QString()
-                                     << u"brelvane: --odds: K 'six' is not a number\n"_s + TryHelp;
-    QTest::newRow("odds of one count") << QStringList{u"--odds"_s, u"6"_s} << 2 << QString()
-                                       << u"brelvane: --odds needs K and N\n"_s + TryHelp;
+        << u"brelvane: --odds: N %1 is more than 80\n"_s.arg(cut) + TryHelp;
 }
 
 // Each command line gets its exit status and its output, with no display to open a window on.
@@ -223,22 +158,27 @@ void TestCommandLine::drawsGamesOfTheRightShape_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<bool>("bonus");
     QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QString>("err"); // the whole of standard error
 
-    QTest::newRow("normal, in the order drawn") << QStringList{} << 5 << 6 << 49 << false << false;
+    const QString note = u"brelvane: --lowest-first does not apply to --bonus games, which are "
+                         "listed in the order drawn\n"_s;
+    QTest::newRow("normal, in the order drawn")
+        << QStringList{} << 5 << 6 << 49 << false << false << QString();
     QTest::newRow("normal, lowest first")
-        << QStringList{u"--lowest-first"_s} << 5 << 6 << 49 << false << true;
+        << QStringList{u"--lowest-first"_s} << 5 << 6 << 49 << false << true << QString();
     QTest::newRow("bonus, in the order drawn")
-        << QStringList{u"--bonus"_s} << 3 << 5 << 69 << true << false;
+        << QStringList{u"--bonus"_s} << 3 << 5 << 69 << true << false << QString();
     QTest::newRow("bonus asked lowest first is listed as drawn")
-        << QStringList{u"--bonus"_s, u"--lowest-first"_s} << 3 << 12 << 12 << true << false;
+        << QStringList{u"--bonus"_s, u"--lowest-first"_s} << 3 << 12 << 12 << true << false << note;
     QTest::newRow("with a favourite")
-        << QStringList{u"--favourite"_s, u"7"_s} << 15 << 6 << 49 << false << false;
+        << QStringList{u"--favourite"_s, u"7"_s} << 15 << 6 << 49 << false << false << QString();
     QTest::newRow("bonus with a favourite, lowest first")
         << QStringList{u"--bonus"_s, u"--favourite"_s, u"7"_s, u"--lowest-first"_s} << 4 << 3 << 9
-        << true << false;
-    QTest::newRow("twenty games are fifteen") << QStringList{} << 20 << 3 << 80 << false << false;
+        << true << false << note;
+    QTest::newRow("twenty games are fifteen")
+        << QStringList{} << 20 << 3 << 80 << false << false << QString();
     QTest::newRow("twelve of twelve, lowest first")
-        << QStringList{u"--lowest-first"_s} << 2 << 12 << 12 << false << true;
+        << QStringList{u"--lowest-first"_s} << 2 << 12 << 12 << false << true << QString();
 }
 
 // A line for each game, clamped to fifteen, as Copy to Clipboard labels it; the numbers within
@@ -251,12 +191,13 @@ void TestCommandLine::drawsGamesOfTheRightShape()
     QFETCH(int, total);
     QFETCH(bool, bonus);
     QFETCH(bool, ascending);
+    QFETCH(QString, err);
     const Run result =
         run(program(), QStringList{u"--draw"_s, u"--games"_s, QString::number(games), u"--picks"_s,
                                    QString::number(picks), u"--total"_s, QString::number(total)} +
                            options);
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.err, QString());
+    QCOMPARE(result.err, err);
     QVERIFY(result.out.endsWith(u'\n'));
     QVERIFY(!result.out.contains(u'\r'));
     const QStringList lines = result.out.chopped(1).split(u'\n');

@@ -9,22 +9,40 @@ trap 'rm -f "$errors"' EXIT
 failed=0
 fail() { echo "FAILED: $*" >&2; failed=1; }
 
-# Runs the program without a display, with the environment given, and checks its exit status
-# and the whole of its standard error.
+# Runs the program without a display, with the environment given, and then the arguments after
+# a "--", and checks its exit status and that the whole of its standard error matches the
+# pattern.
 expect() {
-    local expected=$1 status
+    local expected=$1 status settings=()
     shift
+    while (($# > 0)) && [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    (($# > 0)) && shift
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS XDG_SESSION_TYPE= \
-        "$@" "$program" 2>"$errors"
+        "${settings[@]}" "$program" "$@" 2>"$errors"
     status=$?
-    [[ $status -eq 1 ]] || fail "$*: expected exit status 1, got $status"
-    [[ $(cat "$errors") == "$expected" ]] || fail "$*: standard error was: $(cat "$errors")"
+    [[ $status -eq 1 ]] || fail "${settings[*]} $*: expected exit status 1, got $status"
+    # shellcheck disable=SC2053 # the expected text is a pattern
+    [[ $(cat "$errors") == $expected ]] ||
+        fail "${settings[*]} $*: standard error was: $(cat "$errors")"
 }
 
 advice="or use --draw or --odds in a terminal"
 expect "brelvane: cannot open a window: no display; set DISPLAY or WAYLAND_DISPLAY, $advice"
 expect "brelvane: cannot open a window: cannot reach the display (DISPLAY=:987), $advice" \
     DISPLAY=:987
+
+# A window system Qt has no plugin for is the problem, display or not: it is named, with the
+# ones Qt has.
+missing="brelvane: cannot open a window: no Qt platform plugin 'nosuch'; choose one of *xcb*, $advice"
+expect "$missing" -- -platform nosuch
+expect "$missing" DISPLAY=:987 -- -platform nosuch
+expect "$missing" QT_QPA_PLATFORM=nosuch
+# A plugin Qt has, that cannot reach a display, is a display's problem.
+expect "brelvane: cannot open a window: no display; set DISPLAY or WAYLAND_DISPLAY, $advice" \
+    "QT_QPA_PLATFORM=nosuch;xcb"
 
 # Asked for, Qt's own account of the plugins it tried is all there.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE= QT_DEBUG_PLUGINS=1 \

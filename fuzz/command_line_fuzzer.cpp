@@ -1,0 +1,232 @@
+// The command line read and answered in the terminal, for whole argument vectors: the input is
+// the arguments after the program's name, each ended by a null byte as the kernel passes them,
+// and decoded as the program decodes them. Whatever they are, the answer comes; a refusal is
+// one line that begins with an argument as typed; a draw or the odds given are within the
+// limits and are what the windows give for the same values in their boxes.
+
+#include "app/messages.h"
+#include "app/terminal.h"
+#include "fuzz_input.h"
+#include "logic/clipboard_text.h"
+#include "logic/draw_limits.h"
+#include "logic/number_text.h"
+#include "logic/odds.h"
+#include "platform/random_generator.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace brelvane;
+using namespace Qt::StringLiterals;
+
+constexpr float TimeOfDay = 1234.5F;
+constexpr std::uint64_t Salt = 0x5eed;
+
+QStringList argumentsOf(const std::uint8_t *data, std::size_t size)
+{
+    QStringList arguments{u"brelvane"_s};
+    const auto *const end = reinterpret_cast<const char *>(data) + size;
+    arguments.reserve(std::count(reinterpret_cast<const char *>(data), end, '\0') + 2);
+    for (const char *start = reinterpret_cast<const char *>(data); start < end;) {
+        const char *const stop = std::find(start, end, '\0');
+        arguments << QString::fromLocal8Bit(start, stop - start);
+        start = stop + 1;
+    }
+    return arguments;
+}
+
+// The number the window reads from a box holding the text.
+double boxValue(const QString &text)
+{
+    const LeadingNumber number = ScanLeadingNumber(
+        std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
+    const QByteArray ascii = text.first(static_cast<qsizetype>(number.end)).toLatin1();
+    return LeadingValue(
+        std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())));
+}
+
+// A text as one of the arguments holds it: a whole argument or what follows its "=".
+bool typedAsIs(const QString &text, const QStringList &arguments)
+{
+    return std::any_of(arguments.begin() + 1, arguments.end(), [&text](const QString &argument) {
+        const qsizetype equals = argument.size() - text.size() - 1;
+        return argument == text ||
+               (equals >= 0 && argument.at(equals) == u'=' && argument.endsWith(text));
+    });
+}
+
+// One line: no character that ends it or moves the cursor.
+bool isOneLine(QStringView line)
+{
+    return std::none_of(line.begin(), line.end(), [](QChar character) {
+        const QChar::Category category = character.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+}
+
+// Whether the line shows the text from the position given, as messages show what was typed.
+bool showsAt(const QString &line, qsizetype at, QStringView typed, QStringView after)
+{
+    const QStringView rest = QStringView(line).sliced(std::min(at, line.size()));
+    if (typed.isEmpty()) {
+        return rest.startsWith(after);
+    }
+    // Most arguments differ in their first few characters, which a message shows as they are
+    // unless it escapes them: only those that may match are shown in full.
+    const QStringView start = typed.first(std::min<qsizetype>(typed.size(), 8));
+    if (isOneLine(start) ? !rest.startsWith(start)
+                         : !rest.startsWith(u'\\') && !rest.startsWith(typed.front())) {
+        return false;
+    }
+    const QString shown = messages::shown(typed.toString());
+    return rest.startsWith(shown) && rest.sliced(shown.size()).startsWith(after);
+}
+
+// The line begins with an argument as typed: an option spelt as typed, before its "=", then a
+// blank or a colon; or the option or argument quoted after the words that introduce it.
+bool beginsWithTyped(const QString &line, const QStringList &arguments)
+{
+    const QString unknown = u"unknown option '"_s;
+    const QString unexpected = u"unexpected argument '"_s;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const qsizetype equals = argument.indexOf(u'=');
+        const QStringView option =
+            QStringView(argument).first(equals < 0 ? argument.size() : equals);
+        if (showsAt(line, 0, option, u" ") || showsAt(line, 0, option, u":") ||
+            (line.startsWith(unknown) && showsAt(line, unknown.size(), option, u"'")) ||
+            (line.startsWith(unexpected) && showsAt(line, unexpected.size(), argument, u"'"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void checkRefusal(const TerminalAnswer &answer, const QStringList &arguments)
+{
+    const QString start = u"brelvane: "_s;
+    const QString end = u"\nTry 'brelvane --help' for more information.\n"_s;
+    FUZZ_CHECK(answer.out.isEmpty());
+    FUZZ_CHECK(answer.err.startsWith(start) && answer.err.endsWith(end));
+    const QString line =
+        answer.err.sliced(start.size(), answer.err.size() - start.size() - end.size());
+    FUZZ_CHECK(isOneLine(line));
+    FUZZ_CHECK(beginsWithTyped(line, arguments));
+}
+
+// The draw the main window makes with these values in its boxes and these choices made: the
+// games on its rows, as Copy to Clipboard labels them.
+QString windowsGames(const Invocation &invocation)
+{
+    const GivenArguments &given = invocation.given;
+    DrawRequest request{};
+    request.games = boxValue(given.last(Option::Games)->value);
+    request.picks = boxValue(given.last(Option::Picks)->value);
+    request.total = boxValue(given.last(Option::Total)->value);
+    request.style = given.has(Option::Bonus) ? DrawStyle::Bonus : DrawStyle::Normal;
+    request.favouriteChoice = FavouriteChoice::No;
+    if (const GivenOption *const favourite = given.last(Option::Favourite)) {
+        request.favouriteChoice = FavouriteChoice::Yes;
+        request.favourite = boxValue(favourite->value);
+    }
+    // Choosing Bonus moves the window's mark to In Order Drawn and disables the other.
+    request.order = given.has(Option::LowestFirst) && request.style == DrawStyle::Normal
+                        ? ListOrder::LowestToHighest
+                        : ListOrder::InOrderDrawn;
+    FUZZ_CHECK(!DrawRefusalOf(request));
+
+    RandomGenerator random(Salt);
+    const ResultRows rows = Draw(request, random, TimeOfDay);
+    const auto drawn = std::count_if(rows.begin(), rows.end(),
+                                     [](const std::string &row) { return !row.empty(); });
+    FUZZ_CHECK(drawn ==
+               static_cast<std::ptrdiff_t>(std::min(limits::MaxGames, std::floor(request.games))));
+    QString games = QString::fromStdString(
+        ClipboardText(static_cast<double>(drawn), rows).value_or(std::string()));
+    games.replace(u'\r', u'\n');
+    return games.endsWith(u'\n') ? games : games + u'\n';
+}
+
+void checkDraw(const TerminalAnswer &answer, const Invocation &invocation,
+               const QStringList &arguments)
+{
+    const GivenArguments &given = invocation.given;
+    for (const Option option : {Option::Games, Option::Picks, Option::Total, Option::Favourite}) {
+        if (const GivenOption *const value = given.last(option)) {
+            FUZZ_CHECK(typedAsIs(value->value, arguments));
+        }
+    }
+    FUZZ_CHECK(answer.out == windowsGames(invocation));
+    const bool lowestFirstLeftOut = given.has(Option::Bonus) && given.has(Option::LowestFirst);
+    FUZZ_CHECK(answer.err.isEmpty() != lowestFirstLeftOut);
+    if (lowestFirstLeftOut) {
+        // A note in one line, that begins with the option as typed.
+        const QString start = u"brelvane: "_s;
+        FUZZ_CHECK(answer.err.startsWith(start) && answer.err.endsWith(u'\n'));
+        const QString line = answer.err.sliced(start.size()).chopped(1);
+        FUZZ_CHECK(isOneLine(line) && beginsWithTyped(line, arguments));
+    }
+}
+
+void checkOdds(const TerminalAnswer &answer, const Invocation &invocation,
+               const QStringList &arguments)
+{
+    const QStringList &counts = invocation.given.positional;
+    FUZZ_CHECK(counts.size() == 2 && typedAsIs(counts.at(0), arguments) &&
+               typedAsIs(counts.at(1), arguments));
+    // The window's calculator, given the same texts in its boxes.
+    const double k = boxValue(counts.at(0));
+    const double n = boxValue(counts.at(1));
+    FUZZ_CHECK(k >= limits::MinPicks && k <= limits::MaxPicks && std::floor(k) == k);
+    FUZZ_CHECK(n >= limits::MinTotal && n <= limits::MaxTotal && std::floor(n) == n && k <= n);
+    const std::optional<std::string> odds = OddsText(k, n);
+    FUZZ_CHECK(odds.has_value());
+    FUZZ_CHECK(answer.out == QString::fromStdString(*odds).trimmed() + u'\n');
+    FUZZ_CHECK(answer.err.isEmpty());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QStringList arguments = argumentsOf(data, size);
+    const Invocation invocation = readCommandLine(arguments);
+    RandomGenerator random(Salt);
+    // The help is the same whatever else was typed: it is laid out once.
+    static const TerminalAnswer help = [] {
+        RandomGenerator unused;
+        return terminalAnswer(readCommandLine({u"brelvane"_s, u"--help"_s}), unused, TimeOfDay);
+    }();
+    const TerminalAnswer answer = invocation.kind == Invocation::Kind::Help
+                                      ? help
+                                      : terminalAnswer(invocation, random, TimeOfDay);
+
+    if (answer.status == 2) {
+        checkRefusal(answer, arguments);
+        return 0;
+    }
+    FUZZ_CHECK(answer.status == 0);
+    switch (invocation.kind) {
+    case Invocation::Kind::Windows:
+        FUZZ_CHECK(answer.out.isEmpty() && answer.err.isEmpty());
+        break;
+    case Invocation::Kind::Help:
+    case Invocation::Kind::Version:
+        FUZZ_CHECK(answer.out.endsWith(u'\n') && answer.err.isEmpty());
+        break;
+    case Invocation::Kind::Draw:
+        checkDraw(answer, invocation, arguments);
+        break;
+    case Invocation::Kind::Odds:
+        checkOdds(answer, invocation, arguments);
+        break;
+    case Invocation::Kind::Mistake:
+        FUZZ_CHECK(false);
+    }
+    return 0;
+}
