@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace brelvane {
 namespace {
@@ -80,10 +81,10 @@ ResultRows Draw(const DrawRequest &request, RandomSource &random, float timeOfDa
     // otherwise make a game that never ends, or a ball above the total.
     const auto games = static_cast<std::size_t>(std::floor(counts.games));
     for (std::size_t game = 0; game < games; ++game) {
-        const BallSequence balls = DrawBalls(counts.picks, counts.total, request.style,
-                                             request.favouriteChoice, request.favourite, random);
+        BallSequence balls = DrawBalls(counts.picks, counts.total, request.style,
+                                       request.favouriteChoice, request.favourite, random);
         rows[game] = request.order == ListOrder::LowestToHighest
-                         ? LowestToHighestRow(balls, counts.total)
+                         ? LowestToHighestRow(std::move(balls), counts.total)
                          : InOrderDrawnRow(balls);
     }
     return rows;

@@ -3,13 +3,21 @@
 #include "number_text.h"
 
 #include <cstddef>
-#include <vector>
+#include <utility>
 
 namespace brelvane {
+namespace {
+
+// Room for a two-digit number with its blank and separator, so that a row is usually allocated
+// once.
+constexpr std::size_t TypicalNumberWidth = 4;
+
+} // namespace
 
 std::string InOrderDrawnRow(const BallSequence &balls)
 {
     std::string row;
+    row.reserve(balls.size() * TypicalNumberWidth);
     for (std::size_t i = 0; i < balls.size(); ++i) {
         if (i > 0) {
             row += ',';
@@ -19,31 +27,20 @@ std::string InOrderDrawnRow(const BallSequence &balls)
     return row;
 }
 
-std::string LowestToHighestRow(const BallSequence &balls, [[maybe_unused]] double total)
+std::string LowestToHighestRow(BallSequence balls, [[maybe_unused]] double total)
 {
-    // Each ball's text is made once.
-    struct Entry
-    {
-        double value;
-        std::string text;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(balls.size());
-    for (const double ball : balls) {
-        entries.push_back({ball, NumberText(ball)});
-    }
-
-    // A stable insertion sort: a game has at most twelve balls, and equal values keep the order
-    // in which they were drawn.
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-        for (std::size_t j = i; j > 0 && entries[j].value < entries[j - 1].value; --j) {
-            std::swap(entries[j], entries[j - 1]);
+    // A stable insertion sort of the values alone: a game has at most twelve balls, and equal
+    // values, which keep the order in which they were drawn, have the same text.
+    for (std::size_t i = 1; i < balls.size(); ++i) {
+        for (std::size_t j = i; j > 0 && balls[j] < balls[j - 1]; --j) {
+            std::swap(balls[j], balls[j - 1]);
         }
     }
 
     std::string row;
-    for (const Entry &entry : entries) {
-        row += entry.text;
+    row.reserve(balls.size() * TypicalNumberWidth);
+    for (const double ball : balls) {
+        row += NumberText(ball);
         row += ' ';
     }
     return row;
