@@ -1,6 +1,6 @@
 # Every target first installs what is missing (Debian 12, apt-get), then configures and builds.
 # Plain make builds the release preset; make test runs every test.
-.PHONY: all deps build run test test-asan test-fuzz bench fuzz screenshot install uninstall deb \
+.PHONY: all deps build run test test-asan test-fuzz test-windows bench fuzz screenshot install uninstall deb \
 	format clean windows
 
 PREFIX ?= /usr/local
@@ -35,9 +35,9 @@ deb: build
 	@ls build/release/*.deb
 
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer, a few seconds of each
-# fuzzer, then every test of the debug build with valgrind on the logic: CTest's summary of
-# that last run closes the output.
-test: test-asan test-fuzz
+# fuzzer, the Windows build's tests under wine, then every test of the debug build with
+# valgrind on the logic: CTest's summary of that last run closes the output.
+test: test-asan test-fuzz test-windows
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
@@ -47,10 +47,22 @@ test-asan: deps
 	cmake --build --preset asan
 	ctest --preset asan
 
-test-fuzz: deps
+test-# Builds Qt for Windows first when ~/.cache/brelvane has no build of it (about 20 minutes on two
+# cores), then the installer, and runs the logic's tests and the installer's end-to-end test
+# under wine.
+test-windows: windows
+	ctest --preset windows
+
+fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
+
+# Builds Qt for Windows first when ~/.cache/brelvane has no build of it (about 20 minutes on two
+# cores), then the installer, and runs the logic's tests and the installer's end-to-end test
+# under wine.
+test-windows: windows
+	ctest --preset windows
 
 fuzz: deps
 	cmake --preset fuzz
