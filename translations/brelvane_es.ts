@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Number of Games:</source>
-        <translation>Cuántas apuestas:</translation>
+        <translation>Apuestas:</translation>
     </message>
     <message>
         <source>Pick ??? Numbers:</source>

@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Factor in Favourite Number ?</source>
-        <translation>Favorecer número favorito?</translation>
+        <translation>Usar número favorito?</translation>
     </message>
     <message>
         <source>Factor in Favourite Number</source>
-        <translation>Favorecer número favorito</translation>
+        <translation>Usar número favorito</translation>
     </message>
     <message>
         <source>Favourite Number</source>
@@ -334,11 +334,11 @@
     </message>
     <message>
         <source>To Factor In Your Favourite Number</source>
-        <translation>Favorecer seu número favorito</translation>
+        <translation>Usar seu número favorito</translation>
     </message>
     <message>
         <source>To give a particular number a greater chance of being selected in each game click &quot;Yes&quot; and enter the number in the blue text field of the &quot;Factor In Favourite Number&quot; box.</source>
-        <translation>Para dar a um número mais chances de sair em cada jogo, clique em &quot;Sim&quot; e digite o número no campo azul do quadro &quot;Favorecer número favorito?&quot;.</translation>
+        <translation>Para dar a um número mais chances de sair em cada jogo, clique em &quot;Sim&quot; e digite o número no campo azul do quadro &quot;Usar número favorito?&quot;.</translation>
     </message>
     <message>
         <source>Printing or Saving Selections</source>
