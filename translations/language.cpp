@@ -82,12 +82,8 @@ QString usersLanguage()
 void speak(const QString &language)
 {
     Loaded &current = loaded();
-    if (current.language != language || (current.program == nullptr && !language.isEmpty())) {
-        for (QTranslator *const translator : current.both()) {
-            if (translator != nullptr && QCoreApplication::instance() != nullptr) {
-                QCoreApplication::removeTranslator(translator);
-            }
-        }
+    if (current.language != language) {
+        // A translator taken away leaves the application's list as it goes.
         current = Loaded{language, nullptr, nullptr};
         if (!language.isEmpty()) {
             current.program = std::make_unique<QTranslator>();
