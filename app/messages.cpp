@@ -2,15 +2,28 @@
 
 #include "logic/number_text.h"
 #include "options.h"
+#include "translations/language.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace brelvane::messages {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// A message's words in the user's language. They are looked up in the loaded translations
+// directly: the no-display line is written while Qt's application is still being made.
+QString words(const char *source)
+{
+    return language::translate("brelvane::messages", source);
+}
+
+// Qt's own words in the help, from Qt's translations.
+QString qtWords(const char *source)
+{
+    return language::translate("QCommandLineParser", source);
+}
 
 // Whether a character would break a message's line or move the terminal's cursor.
 bool breaksTheLine(QChar character)
@@ -77,15 +90,15 @@ QString joined(const QStringList &items)
 // Items as a list in a sentence: "a", "a and b", "a, b and c".
 QString listed(const QStringList &items)
 {
-    return items.size() > 1
-               ? u"%1 and %2"_s.arg(joined(items.first(items.size() - 1)), items.last())
-               : items.value(0);
+    return items.size() > 1 ? words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 and %2"))
+                                  .arg(joined(items.first(items.size() - 1)), items.last())
+                            : items.value(0);
 }
 
 // An option's text for --help, its ranges filled in from the logic's limits.
 QString describe(const OptionSpec &spec)
 {
-    QString description = QString::fromLatin1(spec.description);
+    QString description = words(spec.description);
     const auto &[first, second] = spec.ranges;
     if (first && second) {
         description = description.arg(limit(first->least), limit(first->most), limit(second->least),
@@ -115,8 +128,9 @@ QString shown(const QString &typed)
 QString commandLineHelp()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Picks numbers for lottery games. Without options it opens its window."_s);
+    parser.setApplicationDescription(words(QT_TRANSLATE_NOOP(
+        "brelvane::messages",
+        "Picks numbers for lottery games. Without options it opens its window.")));
     for (const OptionSpec &spec : Options) {
         // A one-letter form stands before the name; a synonym is named in the description.
         QStringList names{spec.name};
@@ -124,152 +138,185 @@ QString commandLineHelp()
         if (spec.otherName.size() == 1) {
             names.prepend(spec.otherName);
         } else if (!spec.otherName.isEmpty()) {
-            description = u"%1 Also --%2."_s.arg(description, spec.otherName);
+            description = words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 Also --%2."))
+                              .arg(description, spec.otherName);
         }
         parser.addOption(QCommandLineOption(names, description, spec.valueName));
     }
-    parser.addPositionalArgument(u"K N"_s, u"With --odds: the two counts."_s, u"[K N]"_s);
-    // Qt names the program by its path when an application object exists, and by a placeholder
-    // when none does, as in the terminal mode; the help always names it as a user types it.
-    const QString named = QCoreApplication::instance() != nullptr
-                              ? QCoreApplication::arguments().constFirst()
-                              : u"<executable_name>"_s;
+    const QString counts = u"[K N]"_s;
+    parser.addPositionalArgument(
+        u"K N"_s, words(QT_TRANSLATE_NOOP("brelvane::messages", "With --odds: the two counts.")),
+        counts);
     QString help = parser.helpText();
-    const qsizetype at = help.indexOf(named);
-    return at < 0 ? help : help.replace(at, named.size(), u"brelvane"_s);
+    // The usage line names the program as a user types it, where Qt names it by its path or by
+    // a placeholder. Qt's own words, the usage line's and the headings', are looked up in Qt's
+    // translations here: the terminal answers without the application object through which Qt
+    // would translate them itself.
+    const QString usage =
+        qtWords("Usage: %1").arg(u"brelvane "_s + qtWords("[options]") + u' ' + counts);
+    help.replace(0, help.indexOf(u'\n'), usage);
+    for (const char *const heading : {"Options:", "Arguments:"}) {
+        help.replace(u'\n' + QLatin1String(heading) + u'\n', u'\n' + qtWords(heading) + u'\n');
+    }
+    return help;
 }
 
 QString refusal(const QString &why)
 {
-    return u"brelvane: %1\nTry 'brelvane --help' for more information.\n"_s.arg(why);
+    return words(QT_TRANSLATE_NOOP("brelvane::messages",
+                                   "brelvane: %1\nTry 'brelvane --help' for more information.\n"))
+        .arg(why);
 }
 
 QString lowestFirstUnderBonus(const QString &lowestFirst, const QString &bonus)
 {
-    return u"brelvane: %1 does not apply to %2 games, which are listed in the order drawn\n"_s.arg(
-        shown(lowestFirst), shown(bonus));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "brelvane: %1 does not apply to %2 games, "
+                                                         "which are listed in the order drawn\n"))
+        .arg(shown(lowestFirst), shown(bonus));
 }
 
 QString cannotWrite(const QString &reason)
 {
-    return u"brelvane: cannot write to standard output: %1\n"_s.arg(reason);
+    return words(QT_TRANSLATE_NOOP("brelvane::messages",
+                                   "brelvane: cannot write to standard output: %1\n"))
+        .arg(reason);
 }
 
 QString unknownOption(const QString &typed)
 {
-    return u"unknown option '%1'"_s.arg(shown(typed));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "unknown option '%1'")).arg(shown(typed));
 }
 
 QString unknownOption(const QString &typed, const QString &meant)
 {
-    return u"unknown option '%1'; did you mean %2?"_s.arg(shown(typed), meant);
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "unknown option '%1'; did you mean %2?"))
+        .arg(shown(typed), meant);
 }
 
 QString takesNoValue(const QString &option)
 {
-    return u"%1 takes no value"_s.arg(shown(option));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 takes no value")).arg(shown(option));
 }
 
 QString needsValue(const QString &option)
 {
-    return u"%1 needs a value"_s.arg(shown(option));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 needs a value")).arg(shown(option));
 }
 
 QString unexpectedArgument(const QString &typed)
 {
-    return u"unexpected argument '%1'"_s.arg(shown(typed));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "unexpected argument '%1'"))
+        .arg(shown(typed));
 }
 
 QString isForDraw(const QString &option, const QString &draw)
 {
-    return u"%1 is for %2"_s.arg(shown(option), shown(draw));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 is for %2"))
+        .arg(shown(option), shown(draw));
 }
 
 QString notTogether(const QString &option, const QString &other)
 {
-    return u"%1 and %2 cannot be given together"_s.arg(shown(option), shown(other));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 and %2 cannot be given together"))
+        .arg(shown(option), shown(other));
 }
 
 QString notANumber(const QString &option, const QString &value)
 {
-    return u"%1: '%2' is not a number"_s.arg(shown(option), shown(value));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1: '%2' is not a number"))
+        .arg(shown(option), shown(value));
 }
 
 QString needsOptions(const QString &option, const QStringList &missing)
 {
-    return u"%1 needs %2"_s.arg(shown(option), listed(missing));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 needs %2"))
+        .arg(shown(option), listed(missing));
 }
 
 QString needsCounts(const QString &odds)
 {
-    return u"%1 needs K and N"_s.arg(shown(odds));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 needs K and N")).arg(shown(odds));
 }
 
 QString countNotANumber(const QString &odds, const QString &count, const QString &value)
 {
-    return u"%1: %2 '%3' is not a number"_s.arg(shown(odds), count, shown(value));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1: %2 '%3' is not a number"))
+        .arg(shown(odds), count, shown(value));
 }
 
 QString countAfterCounts(const QString &odds, const QString &extra)
 {
-    return u"%1: unexpected argument '%2' after K and N"_s.arg(shown(odds), shown(extra));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages",
+                                   "%1: unexpected argument '%2' after K and N"))
+        .arg(shown(odds), shown(extra));
 }
 
 QString countNotWhole(const QString &odds, const QString &count, const QString &value)
 {
-    return u"%1: %2 %3 is not a whole number"_s.arg(shown(odds), count, shown(value));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1: %2 %3 is not a whole number"))
+        .arg(shown(odds), count, shown(value));
 }
 
 QString lessThan(const QString &option, const QString &value, double least)
 {
-    return u"%1 %2 is less than %3"_s.arg(shown(option), shown(value), limit(least));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 %2 is less than %3"))
+        .arg(shown(option), shown(value), limit(least));
 }
 
 QString moreThan(const QString &option, const QString &value, const QString &other,
                  const QString &otherValue)
 {
-    return u"%1 %2 is more than %3 %4"_s.arg(shown(option), shown(value), shown(other),
-                                             shown(otherValue));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 %2 is more than %3 %4"))
+        .arg(shown(option), shown(value), shown(other), shown(otherValue));
 }
 
 QString countLessThan(const QString &odds, const QString &count, const QString &value, double least)
 {
-    return u"%1: %2 %3 is less than %4"_s.arg(shown(odds), count, shown(value), limit(least));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1: %2 %3 is less than %4"))
+        .arg(shown(odds), count, shown(value), limit(least));
 }
 
 QString countMoreThan(const QString &odds, const QString &count, const QString &value, double most)
 {
-    return u"%1: %2 %3 is more than %4"_s.arg(shown(odds), count, shown(value), limit(most));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1: %2 %3 is more than %4"))
+        .arg(shown(odds), count, shown(value), limit(most));
 }
 
 QString countMoreThanCount(const QString &odds, const QString &count, const QString &value,
                            const QString &other, const QString &otherValue)
 {
-    return u"%1: %2 %3 is more than %4 %5"_s.arg(shown(odds), count, shown(value), other,
-                                                 shown(otherValue));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "%1: %2 %3 is more than %4 %5"))
+        .arg(shown(odds), count, shown(value), other, shown(otherValue));
 }
 
 QString cannotOpenWindow(const QString &problem)
 {
-    return u"brelvane: cannot open a window: %1, or use --draw or --odds in a terminal\n"_s.arg(
-        problem);
+    return words(QT_TRANSLATE_NOOP(
+                     "brelvane::messages",
+                     "brelvane: cannot open a window: %1, or use --draw or --odds in a terminal\n"))
+        .arg(problem);
 }
 
 QString noDisplay()
 {
-    return u"no display; set DISPLAY or WAYLAND_DISPLAY"_s;
+    return words(
+        QT_TRANSLATE_NOOP("brelvane::messages", "no display; set DISPLAY or WAYLAND_DISPLAY"));
 }
 
 QString noPlatformPlugin(const QString &name, const QStringList &available)
 {
-    return available.isEmpty() ? u"no Qt platform plugin '%1'"_s.arg(shown(name))
-                               : u"no Qt platform plugin '%1'; choose one of %2"_s.arg(
-                                     shown(name), joined(available));
+    return available.isEmpty()
+               ? words(QT_TRANSLATE_NOOP("brelvane::messages", "no Qt platform plugin '%1'"))
+                     .arg(shown(name))
+               : words(QT_TRANSLATE_NOOP("brelvane::messages",
+                                         "no Qt platform plugin '%1'; choose one of %2"))
+                     .arg(shown(name), joined(available));
 }
 
 QString unreachableDisplay(const QStringList &named)
 {
-    return u"cannot reach the display (%1)"_s.arg(joined(named));
+    return words(QT_TRANSLATE_NOOP("brelvane::messages", "cannot reach the display (%1)"))
+        .arg(joined(named));
 }
 
 } // namespace brelvane::messages

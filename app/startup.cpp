@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "platform/qt_runtime.h"
 #include "terminal.h"
+#include "translations/language.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -116,13 +117,16 @@ std::optional<int> answerWithoutWindows(int argc, char *argv[])
 
 int runProgram(int argc, char *argv[], const std::function<void(MainWindow &)> &shown)
 {
+    // Loaded before anything is said: the terminal's answers and the line that says no window
+    // could be opened are written without an application to install them in.
+    language::speak(language::usersLanguage());
     if (const std::optional<int> status = answerWithoutWindows(argc, argv)) {
         return *status;
     }
     qInstallMessageHandler(writeMessage);
     design::keepTheDesktopsColoursOut();
     QApplication application(argc, argv);
-    prepareApplication();
+    prepareApplication(language::speaking());
 
     // The run-time services live as long as the main window that uses them.
     QtRunTime runTime;
@@ -136,9 +140,15 @@ int runProgram(int argc, char *argv[], const std::function<void(MainWindow &)> &
 
 void prepareApplication()
 {
+    prepareApplication(language::usersLanguage());
+}
+
+void prepareApplication(const QString &language)
+{
     QApplication::setApplicationName(QLatin1String(identity::Name));
     QApplication::setApplicationVersion(QLatin1String(identity::Version));
     QApplication::setDesktopFileName(QLatin1String(identity::ApplicationId));
+    language::speak(language);
     design::installLook();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace brelvane {
@@ -13,9 +14,13 @@ class MainWindow;
 // status.
 int runProgram(int argc, char *argv[], const std::function<void(MainWindow &)> &shown = {});
 
-// The application-wide settings of the program: its names and its own look. (Each window sets
-// the icon itself; setting it application-wide too would paint it twice at the start.) Call once
-// the application object exists.
+// The application-wide settings of the program: its names, the user's language (Qt's own
+// translations with the program's) and its own look. (Each window sets the icon itself; setting
+// it application-wide too would paint it twice at the start.) Call once the application object
+// exists, before any window is made.
 void prepareApplication();
+// The same in the language given, as language::chosen() names it (empty: the design's English):
+// for the tests and benchmarks, which ask for one.
+void prepareApplication(const QString &language);
 
 } // namespace brelvane

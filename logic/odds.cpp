@@ -26,7 +26,7 @@ std::optional<OddsRefusal> OddsRefusalOf(double k, double n)
     return std::nullopt;
 }
 
-std::optional<std::string> OddsText(double k, double n)
+std::optional<std::string> OddsCount(double k, double n)
 {
     if (OddsRefusalOf(k, n)) {
         return std::nullopt;
@@ -39,7 +39,16 @@ std::optional<std::string> OddsText(double k, double n)
     for (double j = 1; j < k; ++j) {
         odds *= (n - j) / (k - j);
     }
-    return NumberText(odds) + " to one";
+    return NumberText(odds);
+}
+
+std::optional<std::string> OddsText(double k, double n)
+{
+    const std::optional<std::string> count = OddsCount(k, n);
+    if (!count) {
+        return std::nullopt;
+    }
+    return *count + " to one";
 }
 
 } // namespace brelvane

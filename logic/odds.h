@@ -17,6 +17,10 @@ enum class OddsRefusal
 // What OddsText would refuse k and n for, or nothing when it gives their odds.
 std::optional<OddsRefusal> OddsRefusalOf(double k, double n);
 
+// The number of different sets of k winning numbers from n, as NumberText writes it: " 13983816".
+// Nothing where OddsText gives no text.
+std::optional<std::string> OddsCount(double k, double n);
+
 // The odds of selecting k winning numbers, in any order, from n: the number of different sets
 // of k numbers as a text followed by " to one". No text unless k is a whole number from 3 to 12
 // and n lies from 3 to 80, not below k; n may carry a fraction.

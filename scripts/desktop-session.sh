@@ -66,16 +66,16 @@ session_start_speech() {
 
 # Starts Orca with settings of its own in the session's folder, its debug log (what it speaks)
 # written line by line to the file given; sets session_orca_pid. It is ready once it has said
-# "Screen reader on.".
+# that it is on: "Screen reader on.", or the words given in its language.
 session_start_orca() {
-    local log=$1
+    local log=$1 ready=${2:-Screen reader on.}
     session_prepare
     mkdir -p "$x11_tmp/orca-settings"
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_line_log.py" "$log" \
         --user-prefs "$x11_tmp/orca-settings" >"$x11_tmp/orca.out" 2>&1 &
     session_orca_pid=$!
     x11_pids+=("$session_orca_pid")
-    x11_wait_for grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log"
+    x11_wait_for grep -qF "SPEECH OUTPUT: '$ready'" "$log"
 }
 
 # Stops Orca, which may not end on a polite request while it waits on the bus: by its process

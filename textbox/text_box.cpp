@@ -848,7 +848,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     if (composing()) {
         return;
     }
-    // QLineEdit's own menu, in its words, so Qt's translations apply.
+    // QLineEdit's own menu, in its words, so Qt's translations apply (and the program's own
+    // translations, which lupdate fills from literal texts, leave them to Qt's).
     const auto caption = [](const char *text, QKeySequence::StandardKey key) {
         QString result = QCoreApplication::translate("QLineEdit", text);
         const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
@@ -875,7 +876,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     if (!readOnly_) {
         menu->addAction(caption("&Paste", QKeySequence::Paste), this, &TextBox::paste)
             ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-        menu->addAction(QCoreApplication::translate("QLineEdit", "Delete"), this,
+        menu->addAction(caption("Delete", QKeySequence::UnknownKey), this,
                         [this] { edit([&] { editor_.removeSelection(); }); })
             ->setEnabled(hasSelection);
     }

@@ -60,7 +60,7 @@ Announcer::Announcer(QWidget *parent)
 
 void Announcer::announce(const QString &text)
 {
-    text_ = text.size() <= LongestText ? text : text.first(LongestText) + u" … cut short"_s;
+    text_ = text.size() <= LongestText ? text : text.first(LongestText) + u' ' + tr("… cut short");
     // Showing is what a screen reader speaks; hidden again at once, nothing of it lingers.
     show();
     hide();

@@ -128,7 +128,7 @@ void giveProgramIconOnceShown(QWidget *window)
 }
 
 BallPicture::BallPicture(int number, QWidget *parent)
-    : Decoration(Kind::Picture, QStringLiteral("Row %1").arg(number), parent)
+    : Decoration(Kind::Picture, tr("Row %1").arg(number), parent)
     , number_(number)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -10,6 +10,8 @@ namespace brelvane {
 namespace {
 
 constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+// The least room between the indicator and its caption, in pixels.
+constexpr int ClosestSpacing = 2;
 
 } // namespace
 
@@ -41,8 +43,17 @@ QRect OptionButton::indicatorRect() const
 
 QRect OptionButton::captionRect() const
 {
-    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
-    const int left = indicatorRect().right() + 1 + spacing;
+    const int afterIndicator = indicatorRect().right() + 1;
+    int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    // A one-line caption that the style's spacing would push past the box's edge moves closer
+    // to the indicator, as the design's platform set it: a translated "No" needs that room.
+    const int line =
+        fontMetrics().boundingRect(rect(), CaptionFlags & ~Qt::TextWordWrap, text()).width();
+    const int free = width() - afterIndicator - line;
+    if (free < spacing && free >= ClosestSpacing) {
+        spacing = free;
+    }
+    const int left = afterIndicator + spacing;
     return {left, 0, std::max(0, width() - left), height()};
 }
 

@@ -95,8 +95,12 @@ void MainWindow::buildControls(QWidget *client)
     const ControlDesign controls[]{
         {.name = "Label1", .kind = Kind::Label, .caption = QT_TR_NOOP("Number of Games:"),
          .twips = {120, 120, 1695, 255}, .face = Input, .tab = 0},
+        //: Cyan question marks are laid over these: begin them where "Pick " ends, with
+        //: blanks before them if need be.
         {.name = "Label2", .kind = Kind::Label, .caption = QT_TR_NOOP("Pick ??? Numbers:"),
          .twips = {120, 600, 1695, 255}, .face = Input, .tab = 12},
+        //: Cyan question marks follow it directly, then "Numbers:" on the line below: end
+        //: it where the English ends, with blanks between its words if need be.
         {.name = "Label3", .kind = Kind::Label, .caption = QT_TR_NOOP("From a total of"),
          .twips = {120, 1080, 1935, 255}, .face = FromATotalOf, .tab = 13},
         {.name = "Label11", .kind = Kind::Label, .caption = QT_TR_NOOP("Numbers:"),
@@ -124,6 +128,7 @@ void MainWindow::buildControls(QWidget *client)
          .twips = {120, 1680, 2895, 1695}, .face = Input, .back = FaceGrey, .tab = 19,
          .spokenName = QT_TR_NOOP("Draw Style")},
         {.name = "Option1", .kind = Kind::OptionButton,
+         //: The run of blanks breaks the line: two lines in all.
          .caption = QT_TR_NOOP("Normal (each ball           drawn only once)"),
          .twips = {240, 360, 2535, 495}, .face = Input, .back = FaceGrey, .tab = 4,
          .frame = "Frame1", .slot = &normalOption_},

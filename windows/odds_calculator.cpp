@@ -11,6 +11,15 @@
 #include <QPushButton>
 
 namespace brelvane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The design's opening odds, for 6 from 44: two blanks before the count, where a computed one
+// has the one of NumberText, so that a Calculate on the opening entries visibly replaces it.
+const QString OpeningCount = u"  7059052"_s;
+
+} // namespace
 
 const WindowDesign OddsCalculator::Design{
     .name = "Form6",
@@ -30,10 +39,8 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
     QPushButton *calculateButton = nullptr;
     QPushButton *clearButton = nullptr;
     // The first two rows read as one sentence with the entry boxes inside it; the boxes and
-    // buttons, made after the labels, lie above the parts of them they cover. The result box
-    // opens with the design's own text for 6 from 44, with two blanks where a computed one has
-    // one: a Calculate on the opening entries visibly replaces it. Only the commands write it,
-    // but its text can be selected and copied.
+    // buttons, made after the labels, lie above the parts of them they cover. Only the
+    // commands write the result box, but its text can be selected and copied.
     // clang-format off
     const ControlDesign controls[]{
         {.name = "Label1", .kind = Kind::Label,
@@ -42,6 +49,8 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
         {.name = "Label2", .kind = Kind::Label, .caption = QT_TR_NOOP("winning lotto numbers"),
          .twips = {4200, 240, 2415, 375}, .tab = 2},
         {.name = "Label3", .kind = Kind::Label,
+         //: The entry for the total stands over the run of blanks: end the words before it
+         //: where "of" ends, and begin the words after it where "possible" begins.
          .caption = QT_TR_NOOP("in any order from a total of        possible numbers is"),
          .twips = {480, 720, 5775, 375}, .tab = 3},
         {.name = "Label4", .kind = Kind::Label,
@@ -56,8 +65,7 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
         {.name = "Command1", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("Calculate"),
          .twips = {120, 1320, 1575, 375}, .back = colours::FaceGrey, .tab = 5,
          .slot = &calculateButton},
-        {.name = "Text3", .kind = Kind::TextBox, .caption = "  7059052 to one",
-         .twips = {3480, 1320, 3135, 465}, .back = colours::White, .tab = 6,
+        {.name = "Text3", .kind = Kind::TextBox, .twips = {3480, 1320, 3135, 465}, .back = colours::White, .tab = 6,
          .spokenName = QT_TR_NOOP("Odds"),
          .traits = Trait::Centred | Trait::Locked | Trait::NoTabStop, .slot = &oddsBox_},
         {.name = "Command2", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("Clear"),
@@ -66,6 +74,7 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
     // clang-format on
     buildWindow(this, this, Design, controls);
 
+    showOdds(OpeningCount);
     announcer_ = new Announcer(this);
     connect(calculateButton, &QPushButton::clicked, this, &OddsCalculator::calculate);
     connect(clearButton, &QPushButton::clicked, this, &OddsCalculator::clear);
@@ -74,14 +83,24 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
 void OddsCalculator::calculate()
 {
     const std::optional<std::string> odds =
-        OddsText(leadingValueOf(winningNumbersBox_), leadingValueOf(possibleNumbersBox_));
+        OddsCount(leadingValueOf(winningNumbersBox_), leadingValueOf(possibleNumbersBox_));
     if (!odds) {
         return;
     }
     runTime_.Beep();
-    oddsBox_->setText(QString::fromStdString(*odds));
+    showOdds(QString::fromStdString(*odds));
     // The odds appear where the focus is not: a screen reader is told them.
     announcer_->announce(oddsBox_->text().trimmed());
+}
+
+// The result box finishes the window's sentence for a person, in their language; the count
+// itself is written as everywhere, without separators and with the full stop. The blanks that
+// lead it stay in front of the whole text, where the design has them.
+void OddsCalculator::showOdds(const QString &count)
+{
+    const qsizetype blanks = count.size() - QStringView(count).trimmed().size();
+    //: The odds that end the sentence "... possible numbers is"; %1 is the count, 7059052.
+    oddsBox_->setText(count.first(blanks) + tr("%1 to one").arg(count.sliced(blanks)));
 }
 
 void OddsCalculator::clear()

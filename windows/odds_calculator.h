@@ -20,6 +20,8 @@ class OddsCalculator final : public DesignDialog
   private:
     void calculate();
     void clear();
+    // Writes the odds of a count, as NumberText writes it, into the result box.
+    void showOdds(const QString &count);
 
     RunTime &runTime_;
     TextBox *winningNumbersBox_ = nullptr;  // k

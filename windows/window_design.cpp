@@ -54,7 +54,7 @@ QWidget *make(const ControlDesign &control, const QString &caption, int number, 
     case ControlKind::Ball:
         return new BallPicture(number, parent);
     case ControlKind::Line:
-        return new Decoration(Decoration::Kind::Line, u"Line"_s, parent);
+        return new Decoration(Decoration::Kind::Line, Decoration::tr("Line"), parent);
     }
     return nullptr;
 }

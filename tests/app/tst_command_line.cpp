@@ -17,12 +17,21 @@ struct Run
     QString err;
 };
 
-QProcessEnvironment withoutDisplay()
+// The environment of a terminal without a display, in the design's English whatever the
+// machine's own settings, or with the language settings given ("LANGUAGE=de").
+QProcessEnvironment withoutDisplay(const QStringList &language = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s);
+    for (const QString &name : {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s}) {
+        environment.remove(name);
+    }
+    environment.insert(u"LANG"_s, u"C.UTF-8"_s);
+    for (const QString &setting : language) {
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    }
     return environment;
 }
 
@@ -31,10 +40,10 @@ QString program()
     return qEnvironmentVariable("BRELVANE_PROGRAM");
 }
 
-Run run(const QString &command, const QStringList &arguments)
+Run run(const QString &command, const QStringList &arguments, const QStringList &language = {})
 {
     QProcess process;
-    process.setProcessEnvironment(withoutDisplay());
+    process.setProcessEnvironment(withoutDisplay(language));
     process.start(command, arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -71,6 +80,8 @@ class TestCommandLine : public QObject
     void refusesBadOutputAndBadBytesPlainly_data();
     void refusesBadOutputAndBadBytesPlainly();
     void fiftyDrawsAtOnceAllDiffer();
+    void speaksTheUsersLanguage_data();
+    void speaksTheUsersLanguage();
 };
 
 void TestCommandLine::answersWithoutAWindow_data()
@@ -285,6 +296,93 @@ void TestCommandLine::fiftyDrawsAtOnceAllDiffer()
         outputs.insert(process->readAllStandardOutput());
     }
     QCOMPARE(outputs.size(), 50);
+}
+
+void TestCommandLine::speaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("usage");      // the help's first line
+    QTest::addColumn<QString>("games");      // the help's line for --games
+    QTest::addColumn<QString>("refusal");    // the whole of standard error for --gam 3
+    QTest::addColumn<QString>("lowestNote"); // a note before the games of a draw
+
+    // Each language set another way, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG set it.
+    QTest::newRow("German from LANGUAGE")
+        << QStringList{u"LANGUAGE=de"_s} << u"Aufruf: brelvane [Optionen] [K N]"_s
+        << u"Mit --draw: wie viele Tipps, 1 bis 15."_s
+        << u"brelvane: unbekannte Option „--gam“; meinten Sie --games?\n"
+           "„brelvane --help“ liefert weitere Informationen.\n"_s
+        << u"brelvane: --lowest-first gilt nicht für --bonus-Tipps, die in Ziehungsreihenfolge "
+           "aufgelistet werden\n"_s;
+    QTest::newRow("French from LC_ALL")
+        << QStringList{u"LC_ALL=fr_FR.UTF-8"_s} << u"Utilisation : brelvane [options] [K N]"_s
+        << u"Avec --draw\u00a0: combien de grilles, de 1 à 15."_s
+        << u"brelvane: option inconnue «\u00a0--gam\u00a0»\u00a0; vouliez-vous dire "
+           "--games\u00a0?\nSaisissez «\u00a0brelvane --help\u00a0» pour plus "
+           "d'informations.\n"_s
+        << u"brelvane: --lowest-first ne s'applique pas aux grilles --bonus, listées dans l'ordre "
+           "du tirage\n"_s;
+    QTest::newRow("Spanish from LC_MESSAGES")
+        << QStringList{u"LC_MESSAGES=es_ES.UTF-8"_s} << u"Uso: brelvane [opciones] [K N]"_s
+        << u"Con --draw: cuántas apuestas, de 1 a 15."_s
+        << u"brelvane: opción desconocida '--gam'; ¿quiso decir --games?\n"
+           "Pruebe 'brelvane --help' para más información.\n"_s
+        << u"brelvane: --lowest-first no se aplica a las apuestas --bonus, que se listan en orden "
+           "de sorteo\n"_s;
+    QTest::newRow("Italian from LANG")
+        << QStringList{u"LANG=it_IT.UTF-8"_s} << u"Utilizzo: brelvane [opzioni] [K N]"_s
+        << u"Con --draw: quante giocate, da 1 a 15."_s
+        << u"brelvane: opzione sconosciuta '--gam'; forse si intendeva --games?\n"
+           "Usare 'brelvane --help' per ulteriori informazioni.\n"_s
+        << u"brelvane: --lowest-first non si applica alle giocate --bonus, elencate in ordine di "
+           "estrazione\n"_s;
+    QTest::newRow("Brazilian Portuguese from LANGUAGE, before English")
+        << QStringList{u"LANGUAGE=pt_BR:en"_s} << u"Uso: brelvane [opções] [K N]"_s
+        << u"Com --draw: quantos jogos, de 1 a 15."_s
+        << u"brelvane: opção desconhecida '--gam'; você quis dizer --games?\n"
+           "Tente 'brelvane --help' para mais informações.\n"_s
+        << u"brelvane: --lowest-first não se aplica a jogos --bonus, que são listados na ordem do "
+           "sorteio\n"_s;
+}
+
+// The help, the refusals and the notes speak the user's language; the games and the odds are
+// data, the same in every language.
+void TestCommandLine::speaksTheUsersLanguage()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, usage);
+    QFETCH(QString, games);
+    QFETCH(QString, refusal);
+    QFETCH(QString, lowestNote);
+
+    const Run help = run(program(), {u"--help"_s}, settings);
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.out.section(u'\n', 0, 0), usage);
+    QVERIFY2(
+        QRegularExpression(u"\n +--games <N> +"_s + QRegularExpression::escape(games) + u"\n"_s)
+            .match(help.out)
+            .hasMatch(),
+        qPrintable(help.out));
+
+    const Run refused = run(program(), {u"--gam"_s, u"3"_s}, settings);
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.err, refusal);
+
+    const Run drawn = run(program(),
+                          {u"--draw"_s, u"--games"_s, u"2"_s, u"--picks"_s, u"5"_s, u"--total"_s,
+                           u"9"_s, u"--bonus"_s, u"--lowest-first"_s},
+                          settings);
+    QCOMPARE(drawn.status, 0);
+    QCOMPARE(drawn.err, lowestNote);
+    QVERIFY2(QRegularExpression(u"^Game  1:   ( \\d,){4} \\d\nGame  2:   ( \\d,){4} \\d\n$"_s)
+                 .match(drawn.out)
+                 .hasMatch(),
+             qPrintable(drawn.out));
+
+    const Run odds = run(program(), {u"--odds"_s, u"6"_s, u"49"_s}, settings);
+    QCOMPARE(odds.status, 0);
+    QCOMPARE(odds.out, u"13983816 to one\n"_s);
+    QCOMPARE(odds.err, QString());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

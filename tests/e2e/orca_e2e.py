@@ -1,7 +1,11 @@
 """Orca on the real program: keys pressed as a blind user presses them, and every step checked
 against what Orca says, read from its debug log as it speaks.
 
-Usage: orca_e2e.py SPEECH_LOG
+Usage: orca_e2e.py SPEECH_LOG [LANGUAGE]
+
+In German (de), with Orca and its voice in German too, the main window and the calculator: the
+boxes' names on Tab, the games after Draw and the odds, all in German; the games and odds as
+data, the same numbers.
 """
 
 import re
@@ -105,66 +109,118 @@ def open_lucky_number_window(orca):
 
 GAME = r"\d{1,2}(, \d{1,2}){5}"
 
+# What Orca says in each language: the program's words and Orca's own (a control's role).
+SAID = {
+    "en": {
+        "text": "text",
+        "button": "push button",
+        "selected": "selected",
+        "notification": "notification",
+        "games box": "Number of Games",
+        "boxes": (("Pick how many Numbers", "6"), ("From a total of how many Numbers", "49")),
+        "total box": "From a total",
+        "options": (r"Normal \(each ball drawn only once\)",
+                    r"Bonus / Powerball \(last ball from new batch\)", r"Yes\.", r"No\."),
+        "favourite box": "Favourite Number",
+        "draw": "Draw",
+        "copy": "Copy to Clipboard",
+        "clear": "Clear",
+        "game": "Game",
+        "no games": r"No games were drawn\.",
+        "calculator": "alt+p",
+        "winning box": "Winning numbers",
+        "possible box": "Total of possible numbers",
+        "calculate": "Calculate",
+        "odds": r"7059052 to one\.?$",
+    },
+    "de": {
+        "text": "Text",
+        "button": "Druckknopf",
+        "selected": "ausgewählt",
+        "notification": "Benachrichtigung",
+        "games box": "Anzahl Tipps",
+        "boxes": (("Mit wie vielen Zahlen", "6"), ("Aus insgesamt wie vielen Zahlen", "49")),
+        "total box": "Aus insgesamt",
+        "options": (r"Normal \(jede Kugel nur einmal gezogen\)",
+                    r"Bonus / Powerball \(letzte aus 2\. Trommel\)", r"Ein\.", r"Aus\."),
+        "favourite box": "Lieblingszahl",
+        "draw": "Ziehen",
+        "copy": "In Zwischenablage kopieren",
+        "clear": "Leeren",
+        "game": "Tipp",
+        "no games": r"Es wurden keine Tipps gezogen\.",
+        "calculator": "alt+w",
+        "winning box": "Gewinnzahlen",
+        "possible box": "Anzahl möglicher Zahlen",
+        "calculate": "Berechnen",
+        "odds": r"1 zu 7059052\.?$",
+    },
+}
 
-def main_window(orca):
-    orca.says(r"^Number of Games text", "the first box's name when the program starts")
+
+def main_window(orca, said):
+    text, button = said["text"], said["button"]
+    orca.says(rf"^{said['games box']} {text}", "the first box's name when the program starts")
     type_text("3")
-    for name, typed in (("Pick how many Numbers", "6"), ("From a total of how many Numbers", "49")):
+    for name, typed in said["boxes"]:
         key("Tab")
-        orca.says(rf"^{name} text", f"'{name}' on Tab")
+        orca.says(rf"^{name} {text}", f"'{name}' on Tab")
         type_text(typed)
     # The cursor moved along a box is heard as a caret move, and Orca reads the character it
     # comes to.
     key("Left")
-    orca.waits_for({"moved": ("event", r"^object:text-caret-moved for \[text \| From a total")},
+    orca.waits_for({"moved": ("event", r"^object:text-caret-moved for \[text \| "
+                                       + said["total box"])},
                    "the caret moving in the box")
     orca.says(r"^9$", "the character the cursor came to")
     key("End")
-    for name in (r"Normal \(each ball drawn only once\)",
-                 r"Bonus / Powerball \(last ball from new batch\)", r"Yes\.", r"No\."):
+    for name in said["options"]:
         key("Tab")
         orca.says(rf"^{name}", f"the option '{name}' on Tab")
     key("space")
-    orca.says(r"^selected", "the No option selected")
+    orca.says(rf"^{said['selected']}", "the No option selected")
     key("Tab")
-    orca.says(r"^Favourite Number text", "the favourite box on Tab")
+    orca.says(rf"^{said['favourite box']} {text}", "the favourite box on Tab")
     key("Tab")
-    orca.says(r"^Draw push button", "the Draw button on Tab")
+    orca.says(rf"^{said['draw']} {button}", "the Draw button on Tab")
 
     mark = orca.heard
     key("space")
-    games = orca.says(rf"Game 1: {GAME}\. Game 2: {GAME}\. Game 3: {GAME}\.$", "the three games")
+    game = said["game"]
+    games = orca.says(rf"{game} 1: {GAME}\. {game} 2: {GAME}\. {game} 3: {GAME}\.$",
+                      "the three games")
     key("Tab")
-    orca.says(r"^Copy to Clipboard push button", "Copy to Clipboard on Tab")
-    assert orca.said_since(mark, r"Game 1:") == 1, "the games were spoken more than once"
+    orca.says(rf"^{said['copy']} {button}", "Copy to Clipboard on Tab")
+    assert orca.said_since(mark, rf"{game} 1:") == 1, "the games were spoken more than once"
     print(f"ok: Orca named every input on Tab and said the games drawn: {games}")
 
     # Cleared, the boxes hold nothing to draw from: Orca says so, not the earlier games.
     key("Tab")
-    orca.says(r"^Clear push button", "Clear on Tab")
+    orca.says(rf"^{said['clear']} {button}", "Clear on Tab")
     key("space")
     key("shift+Tab")
-    orca.says(r"^Copy to Clipboard push button", "Copy to Clipboard on Shift+Tab")
+    orca.says(rf"^{said['copy']} {button}", "Copy to Clipboard on Shift+Tab")
     key("shift+Tab")
-    orca.says(r"^Draw push button", "Draw on Shift+Tab")
+    orca.says(rf"^{said['draw']} {button}", "Draw on Shift+Tab")
     mark = orca.heard
     key("space")
-    orca.says(r"^notification No games were drawn\.$", "that no games were drawn")
-    assert orca.said_since(mark, r"Game 1:") == 0, "a refused Draw spoke the earlier games"
+    orca.says(rf"^{said['notification']} {said['no games']}$", "that no games were drawn")
+    assert orca.said_since(mark, rf"{game} 1:") == 0, "a refused Draw spoke the earlier games"
     print("ok: after a refused Draw Orca said that no games were drawn")
 
 
-def calculator(orca):
-    key("alt+p")
-    orca.says(r"^Winning numbers text", "the calculator's first box")
+def calculator(orca, said):
+    text, button = said["text"], said["button"]
+    key(said["calculator"])
+    orca.says(rf"^{said['winning box']} {text}", "the calculator's first box")
     key("Tab")
-    orca.says(r"^Total of possible numbers text", "the calculator's second box")
+    orca.says(rf"^{said['possible box']} {text}", "the calculator's second box")
     key("Tab")
-    orca.says(r"^Calculate push button", "Calculate on Tab")
+    orca.says(rf"^{said['calculate']} {button}", "Calculate on Tab")
     key("space")
-    odds = orca.says(r"7059052 to one\.?$", "the odds")
+    odds = orca.says(said["odds"], "the odds")
     key("alt+F4")
-    orca.says(r"^Draw push button", "the main window's focus again")
+    orca.says(rf"^{said['draw']} {button}", "the main window's focus again")
     print(f"ok: Orca said the odds: {odds}")
 
 
@@ -187,16 +243,27 @@ def information_windows(orca):
         print(f"ok: Orca read {what} when its window opened: {text[:60]}")
 
 
-def test(log):
+def spoken_in(log, language):
+    """Whether Orca had speech-dispatcher speak the language, with espeak-ng's voice for it."""
+    with open(log, encoding="utf-8", errors="replace") as lines:
+        return any(re.search(rf"SD rate .* language {language}", line) for line in lines)
+
+
+def test(log, language):
     orca = Orca(log)
-    main_window(orca)
-    calculator(orca)
-    information_windows(orca)
+    said = SAID[language]
+    main_window(orca, said)
+    calculator(orca, said)
+    if language == "en":
+        information_windows(orca)
+    else:
+        assert spoken_in(log, language), f"Orca's voice did not speak {language}"
+        print(f"ok: Orca's voice spoke {language}")
 
 
 if __name__ == "__main__":
     try:
-        test(sys.argv[1])
+        test(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else "en")
     except (Failure, AssertionError) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         sys.exit(1)

@@ -55,6 +55,19 @@ file_type=$(head -c 8 "$root/usr/share/icons/hicolor/48x48/apps/$BRELVANE_ID.png
 
 desktop-file-validate "$root/usr/share/applications/$BRELVANE_ID.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$BRELVANE_ID.metainfo.xml"
+# A desktop in any of the program's languages shows the entry and the metadata in it.
+desktop_entry="$root/usr/share/applications/$BRELVANE_ID.desktop"
+metainfo="$root/usr/share/metainfo/$BRELVANE_ID.metainfo.xml"
+for language in de es fr it pt_BR; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$desktop_entry" ||
+            fail "the desktop entry has no $key in $language"
+    done
+    for element in summary p li; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            fail "the metadata has no $element in $language"
+    done
+done
 echo "ok: installed and validated"
 
 # The manual page as man shows it in an 80-column terminal, with every groff warning on.

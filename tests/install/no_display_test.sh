@@ -20,7 +20,9 @@ expect() {
         shift
     done
     (($# > 0)) && shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS XDG_SESSION_TYPE= \
+    # In the design's English unless the settings ask for a language.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_DEBUG_PLUGINS -u LANGUAGE \
+        -u LC_ALL -u LC_MESSAGES XDG_SESSION_TYPE= LANG=C.UTF-8 \
         "${settings[@]}" "$program" "$@" 2>"$errors"
     status=$?
     [[ $status -eq 1 ]] || fail "${settings[*]} $*: expected exit status 1, got $status"
@@ -43,6 +45,15 @@ expect "$missing" QT_QPA_PLATFORM=nosuch
 # A plugin Qt has, that cannot reach a display, is a display's problem.
 expect "brelvane: cannot open a window: no display; set DISPLAY or WAYLAND_DISPLAY, $advice" \
     "QT_QPA_PLATFORM=nosuch;xcb"
+
+# In the user's language, as everything the program says; the line is written while Qt's
+# application is still being made.
+expect "brelvane: Fenster kann nicht geöffnet werden: keine Anzeige; DISPLAY oder WAYLAND_DISPLAY \
+setzen, oder im Terminal --draw oder --odds verwenden" LANGUAGE=de
+nbsp=$'\xc2\xa0' # French sets a no-break space before its colons and inside its quotes
+expect "brelvane: impossible d'ouvrir une fenêtre${nbsp}: aucun greffon de plateforme Qt \
+«${nbsp}nosuch${nbsp}»${nbsp}; choisissez parmi *xcb*, ou utilisez --draw ou --odds dans un \
+terminal" LC_ALL=fr_FR.UTF-8 -- -platform nosuch
 
 # Asked for, Qt's own account of the plugins it tried is all there.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE= QT_DEBUG_PLUGINS=1 \

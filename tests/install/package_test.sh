@@ -21,7 +21,7 @@ for dependency in libqt6widgets6 libqt6gui6 qt6-qpa-plugins sound-theme-freedesk
 done
 # The bell sound on Wayland is opened when first rung, and the program goes on without it.
 recommends=$(dpkg-deb -f "$package" Recommends)
-for recommended in libcanberra0 libcanberra-pulse qt6-wayland; do
+for recommended in libcanberra0 libcanberra-pulse qt6-wayland qt6-translations-l10n; do
     [[ $recommends == *"$recommended"* ]] || fail "the package does not recommend $recommended"
 done
 

@@ -2,6 +2,7 @@
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/rendered_text.h"
+#include "translations/language.h"
 #include "widgets/decoration.h"
 #include "windows/program_windows.h"
 
@@ -31,15 +32,45 @@ QStringList windowNames()
     return names;
 }
 
-// A window of the program as a user first sees it.
+// Every language the program speaks, the design's English (empty) first.
+QStringList languages()
+{
+    QStringList names{QString()};
+    for (const char *const language : brelvane::language::Spoken) {
+        names << QLatin1String(language);
+    }
+    return names;
+}
+
+// A language as a row's name shows it.
+QString languageName(const QString &language)
+{
+    return language.isEmpty() ? u"en"_s : language;
+}
+
+// A table with a row for every window in every language.
+void addWindowsInEveryLanguage()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages()) {
+        for (const QString &design : windowNames()) {
+            QTest::addRow("%s %s", qPrintable(design), qPrintable(languageName(language)))
+                << design << language;
+        }
+    }
+}
+
+// A window of the program as a user first sees it, in the language given.
 struct OpenWindow
 {
     brelvane::testing::RecordingRunTime runTime;
     std::unique_ptr<QWidget> window;
 
-    explicit OpenWindow(const QString &design)
-        : window(brelvane::makeProgramWindow(design, runTime))
+    explicit OpenWindow(const QString &design, const QString &language = {})
     {
+        brelvane::language::speak(language);
+        window = brelvane::makeProgramWindow(design, runTime);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) {
             qFatal("%s was never exposed", qPrintable(design));
@@ -59,6 +90,17 @@ bool alike(QRgb first, QRgb second)
            std::abs(qBlue(first) - qBlue(second)) <= 2;
 }
 
+// The run of question marks in a label's caption, from the left of its first to the right of its
+// last, in the label's logical coordinates.
+QPair<int, int> questionMarks(const QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString caption = label->text();
+    const qsizetype at = caption.indexOf(u"???"_s);
+    const int left = label->contentsRect().left() + metrics.horizontalAdvance(caption.first(at));
+    return {left, left + metrics.horizontalAdvance(u"???"_s)};
+}
+
 // Where one control's text lies under another control, which is allowed only for the question
 // marks of "Pick ??? Numbers:" under the cyan ones laid over them: the rest of its words, the
 // "k" of "Pick" too, must show. The point is in the lower control's logical coordinates.
@@ -68,9 +110,7 @@ bool designedOverlay(const QLabel *below, const QWidget *above, QPoint point)
         above->objectName() != "Label5"_L1 || below->window()->objectName() != "Form1"_L1) {
         return false;
     }
-    const QFontMetrics metrics = below->fontMetrics();
-    const int marksLeft = below->contentsRect().left() + metrics.horizontalAdvance(u"Pick "_s);
-    const int marksRight = marksLeft + metrics.horizontalAdvance(u"???"_s);
+    const auto [marksLeft, marksRight] = questionMarks(below);
     return point.x() >= marksLeft - 1 && point.x() <= marksRight + 1;
 }
 
@@ -123,8 +163,15 @@ int inkRight(QWidget *control)
     return inWindow(control, rendered.inkBounds.topRight(), rendered.with.devicePixelRatio()).x();
 }
 
-// Renders each window as a program started in a plain environment draws it, into a folder, by
-// running this test program again with the environment of a machine without a desktop theme.
+// The file of a window's picture in a language.
+QString pictureName(const QString &design, const QString &language)
+{
+    return u"%1_%2.png"_s.arg(design, languageName(language));
+}
+
+// Renders each window in each language as a program started in a plain environment draws it, into a
+// folder, by running this test program again with the environment of a machine without a desktop
+// theme.
 QString renderPlainly(const QString &folder)
 {
     QProcess plain;
@@ -162,6 +209,7 @@ class TestLook : public QObject
     void everyTextFitsItsControlAndShows();
     void everyTextStandsOutFromItsBackground_data();
     void everyTextStandsOutFromItsBackground();
+    void textRunsLandWhereTheDesignPutThem_data();
     void textRunsLandWhereTheDesignPutThem();
     void labelsLieBeneathEveryOtherControl_data();
     void labelsLieBeneathEveryOtherControl();
@@ -169,6 +217,8 @@ class TestLook : public QObject
     void looksTheSameWhateverTheDesktopsTheme();
     void contextMenusTakeTheDesignsFace_data();
     void contextMenusTakeTheDesignsFace();
+    void contextMenusSpeakTheLanguage_data();
+    void contextMenusSpeakTheLanguage();
 
   private:
     QTemporaryDir plainPictures;
@@ -201,10 +251,7 @@ void TestLook::theDesktopsThemeIsInPlace()
 
 void TestLook::everyTextFitsItsControlAndShows_data()
 {
-    QTest::addColumn<QString>("design");
-    for (const QString &design : windowNames()) {
-        QTest::newRow(qPrintable(design)) << design;
-    }
+    addWindowsInEveryLanguage();
 }
 
 // Each text needs no more room than its control gives it, and every pixel of its ink shows in
@@ -212,7 +259,8 @@ void TestLook::everyTextFitsItsControlAndShows_data()
 void TestLook::everyTextFitsItsControlAndShows()
 {
     QFETCH(QString, design);
-    const OpenWindow open(design);
+    QFETCH(QString, language);
+    const OpenWindow open(design, language);
     QWidget *const window = open.window.get();
     if (QWidget *const focus = QApplication::focusWidget()) {
         focus->clearFocus();
@@ -272,7 +320,8 @@ void TestLook::everyTextStandsOutFromItsBackground_data()
 void TestLook::everyTextStandsOutFromItsBackground()
 {
     QFETCH(QString, design);
-    const OpenWindow open(design);
+    QFETCH(QString, language);
+    const OpenWindow open(design, language);
     if (QWidget *const focus = QApplication::focusWidget()) {
         focus->clearFocus();
     }
@@ -296,7 +345,8 @@ void TestLook::labelsLieBeneathEveryOtherControl_data()
 void TestLook::labelsLieBeneathEveryOtherControl()
 {
     QFETCH(QString, design);
-    const OpenWindow open(design);
+    QFETCH(QString, language);
+    const OpenWindow open(design, language);
     QWidget *const window = open.window.get();
     QStringList faults;
     for (QWidget *const control : window->findChildren<QWidget *>()) {
@@ -322,9 +372,18 @@ void TestLook::labelsLieBeneathEveryOtherControl()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
 }
 
+void TestLook::textRunsLandWhereTheDesignPutThem_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages()) {
+        QTest::newRow(qPrintable(languageName(language))) << language;
+    }
+}
+
 void TestLook::textRunsLandWhereTheDesignPutThem()
 {
-    const OpenWindow main(u"Form1"_s);
+    QFETCH(QString, language);
+    const OpenWindow main(u"Form1"_s, language);
     QWidget *const window = main.window.get();
     // The cyan question marks follow "From a total of" closely. (As close as a blank only where
     // the design face itself is installed: the stand-in's words are narrower, and widening them
@@ -333,18 +392,39 @@ void TestLook::textRunsLandWhereTheDesignPutThem()
                     inkRight(window->findChild<QLabel *>(u"Label3"_s)) - 1;
     QVERIFY2(gap >= 1 && gap <= 4, qPrintable(u"gap %1 px"_s.arg(gap)));
 
-    // The calculator's entry for n stands over the run of blanks in its sentence.
-    const OpenWindow calculator(u"Form6"_s);
-    auto *const sentence = calculator.window->findChild<QLabel *>(u"Label3"_s);
-    const QRect entry = calculator.window->findChild<brelvane::TextBox *>(u"Text2"_s)->geometry();
-    const RenderedText words = renderedText(sentence);
-    for (const QPoint &pixel : words.ink) {
-        QVERIFY2(!entry.contains(inWindow(sentence, pixel, words.with.devicePixelRatio())),
-                 "a word of the sentence lies under the entry");
+    // The cyan question marks lie over those of "Pick ??? Numbers:", which they hide but for the
+    // last pixel or two of the stand-in's last mark, as in the design's English, and begin where
+    // those begin, give or take a pixel or two.
+    auto *const pick = window->findChild<QLabel *>(u"Label2"_s);
+    auto *const cyan = window->findChild<QLabel *>(u"Label5"_s);
+    const auto [marksLeft, marksRight] = questionMarks(pick);
+    const QRect hidden = cyan->mask().boundingRect().translated(cyan->pos() - pick->pos());
+    QVERIFY2(hidden.left() <= marksLeft && marksRight <= hidden.right() + 2,
+             qPrintable(u"the question marks run from %1 to %2, the cyan ones hide %3 to %4"_s
+                            .arg(marksLeft)
+                            .arg(marksRight)
+                            .arg(hidden.left())
+                            .arg(hidden.right())));
+    const int shift = inkLeft(cyan) - (pick->mapTo(window, QPoint(marksLeft, 0)).x());
+    QVERIFY2(std::abs(shift) <= 2, qPrintable(u"the cyan marks stand %1 px off"_s.arg(shift)));
+
+    // The calculator's entries stand over the runs of blanks in its sentence.
+    const OpenWindow calculator(u"Form6"_s, language);
+    for (const auto &[entryName, sentenceName] :
+         {std::pair{u"Text1"_s, u"Label1"_s}, std::pair{u"Text1"_s, u"Label2"_s},
+          std::pair{u"Text2"_s, u"Label3"_s}}) {
+        auto *const sentence = calculator.window->findChild<QLabel *>(sentenceName);
+        const QRect entry =
+            calculator.window->findChild<brelvane::TextBox *>(entryName)->geometry();
+        const RenderedText words = renderedText(sentence);
+        for (const QPoint &pixel : words.ink) {
+            QVERIFY2(!entry.contains(inWindow(sentence, pixel, words.with.devicePixelRatio())),
+                     qPrintable(u"a word of %1 lies under %2"_s.arg(sentenceName, entryName)));
+        }
     }
 
     // The disclaimer's last words are above its button, in sight.
-    const OpenWindow disclaimer(u"Form5"_s);
+    const OpenWindow disclaimer(u"Form5"_s, language);
     auto *const text = disclaimer.window->findChild<QLabel *>(u"Label1"_s);
     const QRect button = disclaimer.window->findChild<QPushButton *>(u"Command1"_s)->geometry();
     const auto room = brelvane::testing::textRoom(text);
@@ -355,7 +435,7 @@ void TestLook::textRunsLandWhereTheDesignPutThem()
 
 void TestLook::looksTheSameWhateverTheDesktopsTheme_data()
 {
-    everyTextFitsItsControlAndShows_data();
+    addWindowsInEveryLanguage();
 }
 
 // Whatever style or colours the desktop gives the program (this test runs again under a dark
@@ -364,11 +444,12 @@ void TestLook::looksTheSameWhateverTheDesktopsTheme_data()
 void TestLook::looksTheSameWhateverTheDesktopsTheme()
 {
     QFETCH(QString, design);
+    QFETCH(QString, language);
     static const QString plainRun = renderPlainly(plainPictures.path());
     QVERIFY2(plainRun.isEmpty(), qPrintable(plainRun));
-    const QImage plain(QDir(plainPictures.path()).filePath(design + u".png"_s));
+    const QImage plain(QDir(plainPictures.path()).filePath(pictureName(design, language)));
     QVERIFY(!plain.isNull());
-    const OpenWindow open(design);
+    const OpenWindow open(design, language);
     const QImage themed = open.picture().convertToFormat(plain.format());
     QCOMPARE(themed.size(), plain.size());
     QVERIFY2(themed == plain, "the window looks different under the desktop's theme");
@@ -384,6 +465,15 @@ void TestLook::contextMenusTakeTheDesignsFace_data()
 
 // A box's context menu speaks in the face and size of the main window's menus, the design's
 // dialog face, whatever menu font the desktop sets (qt6ct's is large).
+// A box's context menu, as a right click opens it.
+std::unique_ptr<QMenu> contextMenu(brelvane::TextBox *box)
+{
+    const QPoint point(5, box->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, box->mapToGlobal(point));
+    QApplication::sendEvent(box, &event);
+    return std::unique_ptr<QMenu>(box->findChild<QMenu *>(u"qt_edit_menu"_s));
+}
+
 void TestLook::contextMenusTakeTheDesignsFace()
 {
     QFETCH(QString, design);
@@ -393,14 +483,32 @@ void TestLook::contextMenusTakeTheDesignsFace()
     const OpenWindow open(design);
     auto *const textBox = open.window->findChild<brelvane::TextBox *>(box);
     QVERIFY(textBox != nullptr);
-    const QPoint point(5, textBox->height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, textBox->mapToGlobal(point));
-    QApplication::sendEvent(textBox, &event);
-    const std::unique_ptr<QMenu> menu(textBox->findChild<QMenu *>(u"qt_edit_menu"_s));
+    const std::unique_ptr<QMenu> menu = contextMenu(textBox);
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->font().family(), menusFont.family());
     QCOMPARE(menu->font().pointSizeF(), menusFont.pointSizeF());
     QCOMPARE(QFontInfo(menu->font()).family(), QFontInfo(menusFont).family());
+}
+
+void TestLook::contextMenusSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages().sliced(1)) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// A box's context menu is Qt's, in Qt's own translation of the language.
+void TestLook::contextMenusSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    const OpenWindow open(u"Form1"_s, language);
+    const std::unique_ptr<QMenu> menu =
+        contextMenu(open.window->findChild<brelvane::TextBox *>(u"Text1"_s));
+    QVERIFY(menu != nullptr);
+    const QString selectAll = menu->actions().constLast()->text().section(u'\t', 0, 0);
+    QCOMPARE(selectAll, QCoreApplication::translate("QLineEdit", "Select All"));
+    QVERIFY2(selectAll != "Select All"_L1, qPrintable(selectAll));
 }
 
 int main(int argc, char *argv[])
@@ -410,11 +518,13 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--render") == 0) {
         brelvane::testing::prepareWindowTests();
         QApplication::setCursorFlashTime(0);
-        for (const QString &design : windowNames()) {
-            const OpenWindow open(design);
-            if (!open.picture().save(
-                    QDir(QString::fromLocal8Bit(argv[2])).filePath(design + u".png"_s))) {
-                return 1;
+        for (const QString &language : languages()) {
+            for (const QString &design : windowNames()) {
+                const OpenWindow open(design, language);
+                if (!open.picture().save(QDir(QString::fromLocal8Bit(argv[2]))
+                                             .filePath(pictureName(design, language)))) {
+                    return 1;
+                }
             }
         }
         return 0;

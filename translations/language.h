@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace brelvane::language {
+
+// The languages the program speaks besides the design's English, each as its translation file
+// names it: brelvane_de.qm. Brazilian Portuguese is written as Brazil writes it.
+inline constexpr std::array<const char *, 5> Spoken{"de", "fr", "es", "it", "pt_BR"};
+
+// The first language of a person's list, most preferred first as QLocale::uiLanguages() gives
+// it, that the program speaks: its file name ("de", "pt_BR"); empty for the design's English,
+// which an English entry before any of them chooses too.
+QString chosen(const QStringList &uiLanguages);
+
+// The language chosen for the user of this process, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG
+// in the order Qt reads them.
+QString usersLanguage();
+
+// Speaks a language (empty: the design's English): loads the program's translations and Qt's
+// own for it, in place of any loaded before, and installs them in the application if one
+// exists. Call again once an application exists to install them there.
+void speak(const QString &language);
+
+// The language being spoken, as speak() was given it.
+QString speaking();
+
+// A text in the language being spoken, looked up in the loaded translations themselves, not
+// through the application: for what is written while Qt's application is still being made, as
+// when no display can be reached.
+QString translate(const char *context, const char *source);
+
+} // namespace brelvane::language
