@@ -37,6 +37,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_EXECUTABLES brelvane Brelvane)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit installer for a 64-bit program: it writes the 64-bit registry view and needs no
+# 32-bit layer, which 64-bit wine does not have.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_DISPLAY_NAME Brelvane)
 set(CPACK_NSIS_PACKAGE_NAME Brelvane)
 set(CPACK_NSIS_INSTALLED_ICON_NAME brelvane.exe)

@@ -25,6 +25,8 @@ fail() {
 
 x11_start_xvfb || fail "Xvfb cannot start"
 x11_start_wm || fail "openbox cannot start"
+# English, whatever this machine speaks: the texts checked are the English ones.
+export LC_ALL=C.UTF-8 LANGUAGE=
 export WINEPREFIX=$x11_tmp/wine WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES=mscoree,mshtml=
 wineboot --init >/dev/null 2>&1 || fail "wine cannot make a prefix"
 wineserver --wait
@@ -72,15 +74,22 @@ x11_window=$(x11_wait_window Brelvane) || fail "the main window did not open"
 x11_focus_main
 echo "ok: the main window opened"
 
-# Three games of six from 49, without a favourite; Draw, then Copy.
-xdotool type --delay 50 "3"
-xdotool key Tab && xdotool type --delay 50 "6"
-xdotool key Tab && xdotool type --delay 50 "49"
+# Three games of six from 49, without a favourite; Draw, then Copy. Each box is clicked
+# first: wine hands the focus to the window a moment after it is activated.
+type_into() {
+    x11_click "$1" "${3:-$x11_window}"
+    xdotool key ctrl+a && xdotool type --delay 50 "$2"
+}
+type_into Form1.Text1 3
+type_into Form1.Text2 6
+type_into Form1.Text3 49
 x11_click Form1.Option4
 x11_click Form1.Command1
 x11_click Form1.Command3
 clip=$x11_tmp/clipboard
-copied() { xclip -selection clipboard -o >"$clip" 2>/dev/null && [[ -s $clip ]]; }
+# xclip waits for ever on an owner that does not answer; each try gets two seconds.
+clipboard() { timeout 2 xclip -selection clipboard -o 2>/dev/null; }
+copied() { clipboard >"$clip" && [[ -s $clip ]]; }
 x11_wait_for copied || fail "nothing on the clipboard after Copy"
 game=0
 while IFS= read -r -d $'\r' line; do
@@ -97,16 +106,14 @@ x11_focus_main
 xdotool key alt+p
 calculator=$(x11_wait_window "Probability Calculator") || fail "the calculator did not open"
 [[ -n $calculator ]] || fail "the calculator did not open"
-x11_click Form6.Text1 "$calculator"
-xdotool key ctrl+a && xdotool type --delay 50 "6"
-x11_click Form6.Text2 "$calculator"
-xdotool key ctrl+a && xdotool type --delay 50 "49"
+type_into Form6.Text1 6 "$calculator"
+type_into Form6.Text2 49 "$calculator"
 x11_click Form6.Command1 "$calculator"
 x11_click Form6.Text3 "$calculator"
 xdotool key ctrl+a ctrl+c
-result_is() { [[ $(xclip -selection clipboard -o 2>/dev/null) == " 13983816 to one" ]]; }
+result_is() { [[ $(clipboard) == " 13983816 to one" ]]; }
 x11_wait_for result_is ||
-    fail "the calculator showed '$(xclip -selection clipboard -o 2>/dev/null)'"
+    fail "the calculator showed '$(clipboard)'"
 echo "ok: the calculator gave 13983816 to one"
 wineserver -k
 wineserver --wait
