@@ -9,7 +9,8 @@ packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
     cmake ninja-build make dpkg-dev
     qt6-base-dev qt6-base-dev-tools
-    nsis wine wine64 xvfb xauth xclip xdotool x11-utils
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    nsis wine wine64 xvfb xauth xclip xdotool x11-utils openbox wmctrl locales
     googletest librsvg2-bin icoutils
 )
 

@@ -10,6 +10,13 @@ install(FILES ${qt_prefix}/bin/Qt6Core.dll ${qt_prefix}/bin/Qt6Gui.dll
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
 install(DIRECTORY ${qt_prefix}/plugins/styles DESTINATION . FILES_MATCHING PATTERN "*.dll")
 install(DIRECTORY ${qt_prefix}/licenses/ DESTINATION licenses/Qt)
+# Qt's own words (the text boxes' context menu, the help's headings) in the program's languages:
+# the files are the same on every platform, so Debian's for this Qt version serve. qt.conf
+# makes the installation folder Qt's prefix, where Qt looks for its translations and plugins.
+foreach(language IN LISTS BRELVANE_LANGUAGES)
+    install(FILES /usr/share/qt6/translations/qtbase_${language}.qm DESTINATION translations)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/windows/qt.conf DESTINATION .)
 
 # The compiler's run-time DLLs, which Qt's DLLs and the program import, and their licences.
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

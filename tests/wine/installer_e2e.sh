@@ -66,6 +66,18 @@ wine "$console" --odds 6 >/dev/null 2>"$x11_tmp/refusal" || status=$?
 grep -q '^brelvane: ' "$x11_tmp/refusal" || fail "a refusal said: $(cat "$x11_tmp/refusal")"
 echo "ok: the console mode answered, and a refusal set the exit status ($status)"
 
+# In German, as wine hands the language on: Brelvane's own words, and Qt's from the
+# translations that qt.conf points it to.
+help=$(LC_ALL=de_DE.UTF-8 wine "$console" --help | tr -d '\r') || fail "--help in German failed"
+grep -q '^Optionen:' <<<"$help" || fail "Qt's words are not German in: $help"
+grep -q 'Tipps ziehen' <<<"$help" || fail "Brelvane's words are not German in: $help"
+# Through a console (wine's, on a terminal here) the characters arrive whole, whatever the
+# console's code page.
+shown=$(LC_ALL=de_DE.UTF-8 script -qec "wine '$console' --help" /dev/null) ||
+    fail "--help in a console failed"
+grep -q 'Wählt Zahlen für Lottotipps' <<<"$shown" || fail "the console showed: $shown"
+echo "ok: the console mode spoke German, in a console too"
+
 # The window program, started as the Start menu starts it.
 wine 'C:\Program Files\Brelvane\brelvane.exe' >"$x11_tmp/brelvane.log" 2>&1 &
 x11_pids+=($!)
