@@ -47,18 +47,12 @@ test-asan: deps
 	cmake --build --preset asan
 	ctest --preset asan
 
-test-# Builds Qt for Windows first when ~/.cache/brelvane has no build of it (about 20 minutes on two
-# cores), then the installer, and runs the logic's tests and the installer's end-to-end test
-# under wine.
-test-windows: windows
-	ctest --preset windows
-
-fuzz: deps
+test-fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
-# Builds Qt for Windows first when ~/.cache/brelvane has no build of it (about 20 minutes on two
+# Builds Qt for Windows first when ~/.cache/brelvane has no build of it (about 25 minutes on two
 # cores), then the installer, and runs the logic's tests and the installer's end-to-end test
 # under wine.
 test-windows: windows
