@@ -312,8 +312,8 @@ void TestCommandLine::speaksTheUsersLanguage_data()
         << u"Mit --draw: wie viele Tipps, 1 bis 15."_s
         << u"brelvane: unbekannte Option „--gam“; meinten Sie --games?\n"
            "„brelvane --help“ liefert weitere Informationen.\n"_s
-        << u"brelvane: --lowest-first gilt nicht für --bonus-Tipps, die in Ziehungsreihenfolge "
-           "aufgelistet werden\n"_s;
+        << u"brelvane: --lowest-first gilt nicht für Tipps mit --bonus, die in "
+           "Ziehungsreihenfolge aufgelistet werden\n"_s;
     QTest::newRow("French from LC_ALL")
         << QStringList{u"LC_ALL=fr_FR.UTF-8"_s} << u"Utilisation : brelvane [options] [K N]"_s
         << u"Avec --draw\u00a0: combien de grilles, de 1 à 15."_s
@@ -327,8 +327,8 @@ void TestCommandLine::speaksTheUsersLanguage_data()
         << u"Con --draw: cuántas apuestas, de 1 a 15."_s
         << u"brelvane: opción desconocida '--gam'; ¿quiso decir --games?\n"
            "Pruebe 'brelvane --help' para más información.\n"_s
-        << u"brelvane: --lowest-first no se aplica a las apuestas --bonus, que se listan en orden "
-           "de sorteo\n"_s;
+        << u"brelvane: --lowest-first no se aplica a las apuestas con --bonus, que se listan en "
+           "orden de sorteo\n"_s;
     QTest::newRow("Italian from LANG")
         << QStringList{u"LANG=it_IT.UTF-8"_s} << u"Utilizzo: brelvane [opzioni] [K N]"_s
         << u"Con --draw: quante giocate, da 1 a 15."_s

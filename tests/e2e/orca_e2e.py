@@ -139,7 +139,7 @@ SAID = {
         "selected": "ausgewählt",
         "notification": "Benachrichtigung",
         "games box": "Anzahl Tipps",
-        "boxes": (("Mit wie vielen Zahlen", "6"), ("Aus insgesamt wie vielen Zahlen", "49")),
+        "boxes": (("Zahlen pro Tipp", "6"), ("Aus insgesamt wie vielen Zahlen", "49")),
         "total box": "Aus insgesamt",
         "options": (r"Normal \(jede Kugel nur einmal gezogen\)",
                     r"Bonus / Powerball \(letzte aus 2\. Trommel\)", r"Ein\.", r"Aus\."),
