@@ -18,8 +18,9 @@ namespace {
 
 using namespace brelvane;
 
-// Uniform values from the fuzzer's bytes, three at a time; then a generator seeded from them,
-// so that a game can always finish. A Draw that needs absurdly many values is a hang.
+// Uniform values from the fuzzer's bytes, three at a time; once they run out, the program's own
+// generator as the Draw reseeds it, so that a game can always finish. A Draw that needs
+// absurdly many values is a hang.
 class FuzzRandom final : public RandomSource
 {
   public:
