@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -36,8 +37,7 @@ QString spokenName(const QString &uiLanguage)
 {
     const QLocale locale(uiLanguage);
     const QString name = locale.name(); // "de_AT", "pt_BR"
-    for (const char *const spoken : Spoken) {
-        const QLatin1String file(spoken);
+    for (const QString &file : spoken()) {
         const bool byCountry = file.contains(u'_');
         if (byCountry ? name == file : name.section(u'_', 0, 0) == file) {
             return file;
@@ -60,6 +60,15 @@ void installIn(QCoreApplication *application)
 }
 
 } // namespace
+
+QStringList spoken()
+{
+    QStringList languages;
+    for (const QString &file : QDir(u":/translations"_s).entryList({u"brelvane_*.qm"_s})) {
+        languages << file.sliced(9).chopped(3); // brelvane_de.qm: de
+    }
+    return languages;
+}
 
 QString chosen(const QStringList &uiLanguages)
 {

@@ -2,13 +2,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 
 namespace brelvane::language {
 
 // The languages the program speaks besides the design's English, each as its translation file
-// names it: brelvane_de.qm. Brazilian Portuguese is written as Brazil writes it.
-inline constexpr std::array<const char *, 5> Spoken{"de", "fr", "es", "it", "pt_BR"};
+// names it ("de" for brelvane_de.qm, "pt_BR"), from the translations it carries.
+QStringList spoken();
 
 // The first language of a person's list, most preferred first as QLocale::uiLanguages() gives
 // it, that the program speaks: its file name ("de", "pt_BR"); empty for the design's English,

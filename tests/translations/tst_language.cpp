@@ -54,8 +54,8 @@ void TestLanguage::choosesTheFirstLanguageSpoken()
 void TestLanguage::speaksEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *const language : brelvane::language::Spoken) {
-        QTest::newRow(language) << QString::fromLatin1(language);
+    for (const QString &language : brelvane::language::spoken()) {
+        QTest::newRow(qPrintable(language)) << language;
     }
 }
 

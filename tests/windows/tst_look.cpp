@@ -35,11 +35,7 @@ QStringList windowNames()
 // Every language the program speaks, the design's English (empty) first.
 QStringList languages()
 {
-    QStringList names{QString()};
-    for (const char *const language : brelvane::language::Spoken) {
-        names << QLatin1String(language);
-    }
-    return names;
+    return QStringList{QString()} + brelvane::language::spoken();
 }
 
 // A language as a row's name shows it.
