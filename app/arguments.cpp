@@ -43,29 +43,38 @@ bool isOption(QStringView argument)
     return argument.size() > 1 && argument.front() == u'-' && argument[1].isLetter();
 }
 
-// The number of single-character edits that turn a text into an option's name.
-qsizetype editDistance(QStringView from, QLatin1String name)
+// The number of single-character edits that turn a text into an option's name, or the limit if
+// it takes that many or more: once a whole row of the table reaches it, so does the answer, and
+// a long mistyped argument is given up after a few characters.
+qsizetype editDistance(QStringView from, QLatin1String name, qsizetype limit)
 {
     // One row of the table of distances at a time, as long as the longest name allows.
     constexpr std::size_t Longest = std::ranges::max(Options, {}, [](const OptionSpec &spec) {
                                         return spec.name.size();
                                     }).name.size();
-    std::array<qsizetype, Longest + 1> previous{};
-    std::array<qsizetype, Longest + 1> current{};
+    using Row = std::array<qsizetype, Longest + 1>;
+    std::array<Row, 2> rows{};
+    Row *previous = &rows[0];
+    Row *current = &rows[1];
     const auto columns = static_cast<std::size_t>(name.size()) + 1;
     for (std::size_t j = 0; j < columns; ++j) {
-        previous[j] = static_cast<qsizetype>(j);
+        (*previous)[j] = static_cast<qsizetype>(j);
     }
     for (qsizetype i = 1; i <= from.size(); ++i) {
-        current[0] = i;
+        (*current)[0] = i;
+        qsizetype rowMinimum = i;
         for (std::size_t j = 1; j < columns; ++j) {
             const qsizetype substitution =
-                previous[j - 1] + (from[i - 1] == name[static_cast<qsizetype>(j) - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+                (*previous)[j - 1] + (from[i - 1] == name[static_cast<qsizetype>(j) - 1] ? 0 : 1);
+            (*current)[j] = std::min({(*previous)[j] + 1, (*current)[j - 1] + 1, substitution});
+            rowMinimum = std::min(rowMinimum, (*current)[j]);
+        }
+        if (rowMinimum >= limit) {
+            return limit;
         }
         std::swap(previous, current);
     }
-    return previous[columns - 1];
+    return std::min((*previous)[columns - 1], limit);
 }
 
 } // namespace
@@ -92,7 +101,7 @@ const OptionSpec *closestOption(QStringView name)
         // Texts whose lengths differ by more than two cannot be within two edits: they need not
         // be compared.
         if (std::abs(name.size() - spec.name.size()) <= 2) {
-            const qsizetype distance = editDistance(name, spec.name);
+            const qsizetype distance = editDistance(name, spec.name, nearestDistance);
             if (distance < nearestDistance && distance < name.size()) {
                 nearest = &spec;
                 nearestDistance = distance;
