@@ -266,7 +266,20 @@ void TextBox::scrollToCursor()
     shown_.setFont(font());
     shown_.setDirection(textDirection());
     shown_.setWidth(textArea().width());
-    shown_.scrollToShow(editor_.cursor());
+    scrollPending_ = true;
+    // A box off screen waits to be shown or drawn: while its window is being built, its face,
+    // size and text change many times over, and each change would lay the text out again.
+    if (isVisible()) {
+        settleScroll();
+    }
+}
+
+void TextBox::settleScroll()
+{
+    if (scrollPending_) {
+        scrollPending_ = false;
+        shown_.scrollToShow(editor_.cursor());
+    }
 }
 
 QPointF TextBox::textOrigin() const
@@ -377,6 +390,8 @@ QSize TextBox::minimumSizeHint() const
 
 void TextBox::paintEvent(QPaintEvent * /*event*/)
 {
+    // A box drawn while hidden (grabbed into a picture) is scrolled first, as a shown one is.
+    settleScroll();
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
@@ -938,6 +953,12 @@ void TextBox::resizeEvent(QResizeEvent *event)
 {
     scrollToCursor();
     QWidget::resizeEvent(event);
+}
+
+void TextBox::showEvent(QShowEvent *event)
+{
+    settleScroll();
+    QWidget::showEvent(event);
 }
 
 } // namespace brelvane

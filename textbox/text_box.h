@@ -89,6 +89,7 @@ class TextBox final : public QWidget
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
   private:
@@ -115,8 +116,9 @@ class TextBox final : public QWidget
 
     void initStyleOption(QStyleOptionFrame *option) const;
     // Scrolls the shown text so that the cursor is on screen, in the box's current face,
-    // direction and width.
+    // direction and width: at once if the box is visible, else when it is shown or drawn.
     void scrollToCursor();
+    void settleScroll();
     // Where the laid-out text's line starts in the box's coordinates.
     QPointF textOrigin() const;
     // The style's line-edit panel, drawn from a kept picture where it can be.
@@ -140,6 +142,7 @@ class TextBox final : public QWidget
 
     LineEditor editor_;
     ShownText shown_{editor_};
+    bool scrollPending_ = false;
     bool readOnly_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     QString preedit_;
