@@ -54,7 +54,7 @@ constexpr std::array Adjustments{
 // runs is taken at its next start. Looks the faces up in the list of installed families rather
 // than with QFontDatabase::hasFamily, which first has fontconfig resolve each name as an alias:
 // slower at start, and true for a face that a configuration maps onto another one.
-bool installed(QLatin1String face)
+bool installed(const QString &face)
 {
     static const QStringList installedFaces = [] {
         const QStringList families = QFontDatabase::families();
@@ -96,24 +96,28 @@ const Adjustment *adjustmentFor(QLatin1String face, qreal points)
 
 } // namespace
 
-void installFaces()
+QString familyFor(const QString &face)
 {
-    for (const StandIn &standIn : StandIns) {
-        if (!installed(standIn.face)) {
-            QFont::insertSubstitution(QString(standIn.face), QString(standIn.family));
+    if (!installed(face)) {
+        for (const StandIn &standIn : StandIns) {
+            if (standIn.face == face) {
+                return standIn.family;
+            }
         }
     }
+    return face;
 }
 
 QFont font(const Face &face)
 {
-    QFont result{QString(face.family)};
+    const QString family(face.family);
+    QFont result{familyFor(family)};
     result.setPointSizeF(face.points);
     result.setBold(face.bold);
     result.setItalic(false);
     // The design's own face needs no adjustment; a stand-in is adjusted to its widths, and set
     // without kerning, as the designs' text was drawn.
-    if (!installed(face.family)) {
+    if (!installed(family)) {
         result.setKerning(false);
         if (const Adjustment *adjustment = adjustmentFor(face.family, face.points)) {
             const qreal emPixels = face.points * 96 / 72;

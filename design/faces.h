@@ -2,12 +2,13 @@
 
 #include <QFont>
 #include <QLatin1String>
+#include <QString>
 
 namespace brelvane::design {
 
 // The faces the designs ask for. Where a face is not installed, a Debian face stands in for
 // it, condensed or widened and spaced so that the design's text runs land where the design put
-// them; a QFont keeps the design's family name either way.
+// them.
 inline constexpr QLatin1String ComicSansMS{"Comic Sans MS"};
 inline constexpr QLatin1String MSSerif{"MS Serif"};
 inline constexpr QLatin1String MSSansSerif{"MS Sans Serif"};
@@ -27,9 +28,11 @@ struct Face
 // The standard dialog font of about 8 points, for windows that the designs give no font.
 inline constexpr Face DialogFace{MSSansSerif, 8.25};
 
-// Maps each design face that is not installed to its stand-in. Call once, after the
-// application object exists.
-void installFaces();
+// The family a design face is drawn in: the face itself where it is installed, else its
+// stand-in. A font names the stand-in outright: asked for a face it does not have, Qt would
+// first work out a list of fallbacks for it, the dearest part of loading a font. Asks for the
+// installed families once, so only after the application object exists.
+QString familyFor(const QString &face);
 
 // A design face at its size, as the windows draw it.
 QFont font(const Face &face);

@@ -96,7 +96,6 @@ void installLook()
     auto *const style = new DesignStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
-    installFaces();
     // What the designs give no font of its own, a text box's context menu among them, takes
     // the designs' standard dialog face, as the menu bar does, not the desktop's (a qt6ct set-up
     // gives its large face to every menu). Setting the application's font drops the desktop

@@ -63,10 +63,19 @@ void installIn(QCoreApplication *application)
 
 QStringList spoken()
 {
-    QStringList languages;
-    for (const QString &file : QDir(u":/translations"_s).entryList({u"brelvane_*.qm"_s})) {
-        languages << file.sliced(9).chopped(3); // brelvane_de.qm: de
-    }
+    // The translations are built into the program, so the list is read once. The names are
+    // matched by hand: a wildcard filter would compile a regular expression at every start.
+    static const QStringList languages = [] {
+        const QString prefix = u"brelvane_"_s;
+        const QString suffix = u".qm"_s;
+        QStringList found;
+        for (const QString &file : QDir(u":/translations"_s).entryList(QDir::Files)) {
+            if (file.startsWith(prefix) && file.endsWith(suffix)) {
+                found << file.sliced(prefix.size()).chopped(suffix.size()); // brelvane_de.qm: de
+            }
+        }
+        return found;
+    }();
     return languages;
 }
 

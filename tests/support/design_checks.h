@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/faces.h"
 #include "textbox/text_box.h"
 
 #include <QAbstractButton>
@@ -62,7 +63,8 @@ inline void checkDesignRow(const QWidget *window)
     QVERIFY2(widget != nullptr, qPrintable(name));
     QCOMPARE(testing::caption(widget), caption);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->font().family(), family);
+    // The design's face, or the face that stands in for it here.
+    QCOMPARE(widget->font().family(), design::familyFor(family));
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->font().bold(), bold);
     QVERIFY(!widget->font().italic());

@@ -1,4 +1,5 @@
 #include "design/design.h"
+#include "design/faces.h"
 #include "support/design_checks.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
@@ -123,7 +124,7 @@ void TestInformationWindows::shouldHaveDefaultControls()
 
     // Headings are blue; every centred text of the designs is centred.
     const auto *const label = window->findChild<QLabel *>(name);
-    if (label != nullptr && label->font().family() == Comic) {
+    if (label != nullptr && label->font().family() == brelvane::design::familyFor(Comic)) {
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
     if (form == "Form3"_L1 && name == "Label1"_L1) {
