@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QStyleHints>
 #include <QtTest>
 
@@ -60,6 +61,8 @@ class TestTextBox : public QObject
     void aReadOnlyBoxDoesNotBlink();
     void laysOutOnlyWhatItShows_data();
     void laysOutOnlyWhatItShows();
+    void aBoxBuiltHiddenShowsAsOneBuiltOnScreen_data();
+    void aBoxBuiltHiddenShowsAsOneBuiltOnScreen();
     void screenReadersReadAndEditIt();
 
   private:
@@ -324,6 +327,43 @@ void TestTextBox::laysOutOnlyWhatItShows()
     QCOMPARE(box->laidOutRange().second, size + 1);
     QVERIFY(!box->cursorRect().isEmpty());
     box->grab();
+}
+
+void TestTextBox::aBoxBuiltHiddenShowsAsOneBuiltOnScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a text that fits") << u"49"_s;
+    QTest::newRow("a text wider than the box") << QString(100, u'8');
+    QTest::newRow("right-to-left, wider than the box")
+        << u"\u05E9\u05DC\u05D5\u05DD 12 "_s.repeated(8);
+}
+
+// A box off screen puts off laying its text out until it is shown, as a line edit puts off
+// scrolling until it paints: changed while hidden, then shown, both show the cursor at the same
+// place, however the changes would have scrolled the text one by one.
+void TestTextBox::aBoxBuiltHiddenShowsAsOneBuiltOnScreen()
+{
+    QFETCH(QString, text);
+    QWidget hiddenWindow;
+    hiddenWindow.resize(window->size());
+    auto *const hidden = new TextBox(&hiddenWindow);
+    auto *const lineEdit = new QLineEdit(&hiddenWindow);
+    const auto build = [&text](auto *each, int top) {
+        each->setGeometry(10, top, 40, 20);
+        each->setText(text);
+        each->setFont(QFont(each->font().family(), 14));
+        each->setCursorPosition(3);
+        each->setGeometry(10, top, 65, 26);
+    };
+    build(hidden, 10);
+    build(lineEdit, 40);
+    hiddenWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hiddenWindow));
+    // Where along the box the cursor stands (the scroll), in each box's own coordinates.
+    const auto cursorAt = [](const QWidget *each) {
+        return each->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    QCOMPARE(cursorAt(hidden), cursorAt(lineEdit));
 }
 
 void TestTextBox::screenReadersReadAndEditIt()
