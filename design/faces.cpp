@@ -110,14 +110,15 @@ QString familyFor(const QString &face)
 
 QFont font(const Face &face)
 {
-    const QString family(face.family);
-    QFont result{familyFor(family)};
+    const QString designFamily(face.family);
+    const QString family = familyFor(designFamily);
+    QFont result{family};
     result.setPointSizeF(face.points);
     result.setBold(face.bold);
     result.setItalic(false);
     // The design's own face needs no adjustment; a stand-in is adjusted to its widths, and set
     // without kerning, as the designs' text was drawn.
-    if (!installed(family)) {
+    if (family != designFamily) {
         result.setKerning(false);
         if (const Adjustment *adjustment = adjustmentFor(face.family, face.points)) {
             const qreal emPixels = face.points * 96 / 72;
