@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <sanitizer/asan_interface.h>
 #include <string>
 
 namespace {
@@ -26,18 +28,79 @@ using namespace Qt::StringLiterals;
 constexpr float TimeOfDay = 1234.5F;
 constexpr std::uint64_t Salt = 0x5eed;
 
-QStringList argumentsOf(const std::uint8_t *data, std::size_t size)
+// The arguments after the program's name, decoded as the program decodes them into one block of
+// memory. A string of its own for each argument was most of what a run cost: a run has few
+// other allocations, and an input may hold hundreds of arguments. Each argument starts on a
+// granule of AddressSanitizer's shadow and the characters between two arguments are poisoned,
+// so reading past an argument's end is caught, even by one character, where a string of its
+// own would have given its terminating null.
+class Arguments
 {
-    QStringList arguments{u"brelvane"_s};
-    const auto *const end = reinterpret_cast<const char *>(data) + size;
-    arguments.reserve(std::count(reinterpret_cast<const char *>(data), end, '\0') + 2);
-    for (const char *start = reinterpret_cast<const char *>(data); start < end;) {
-        const char *const stop = std::find(start, end, '\0');
-        arguments << QString::fromLocal8Bit(start, stop - start);
-        start = stop + 1;
+  public:
+    Arguments(const std::uint8_t *data, std::size_t size)
+    {
+        const auto *const begin = reinterpret_cast<const char *>(data);
+        const auto *const end = begin + size;
+        const auto count = static_cast<qsizetype>(std::count(begin, end, '\0') +
+                                                  (size > 0 && end[-1] != '\0' ? 1 : 0));
+        // An argument's characters never outnumber its bytes; each may need a granule more.
+        block_.resize(static_cast<qsizetype>(size) + (count + 1) * CharsPerGranule);
+        list_.reserve(count + 1);
+        list_ << u"brelvane"_s;
+        QChar *at = nextGranule(block_.data());
+        for (const char *start = begin; start < end;) {
+            const char *const stop = std::find(start, end, '\0');
+            const QByteArrayView bytes(start, stop - start);
+            QChar *const argumentEnd =
+                std::all_of(start, stop, isAscii) ? widened(bytes, at) : decoded(bytes, at);
+            list_ << QString::fromRawData(at, argumentEnd - at);
+            QChar *const next = nextGranule(argumentEnd + 1);
+            ASAN_POISON_MEMORY_REGION(argumentEnd, (next - argumentEnd) * sizeof(QChar));
+            at = next;
+            start = stop + 1;
+        }
     }
-    return arguments;
-}
+
+    Arguments(const Arguments &) = delete;
+    Arguments &operator=(const Arguments &) = delete;
+
+    ~Arguments() { ASAN_UNPOISON_MEMORY_REGION(block_.data(), block_.size() * sizeof(QChar)); }
+
+    // The program's name, then the arguments.
+    const QStringList &list() const { return list_; }
+
+  private:
+    static constexpr std::size_t GranuleBytes = 8;
+    static constexpr qsizetype CharsPerGranule = GranuleBytes / sizeof(QChar);
+
+    static bool isAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+    // Bytes that all are ASCII decode to the same characters in every encoding the program
+    // may meet: copied across.
+    static QChar *widened(QByteArrayView bytes, QChar *at)
+    {
+        return std::transform(bytes.begin(), bytes.end(), at,
+                              [](char byte) { return QChar(static_cast<char16_t>(byte)); });
+    }
+
+    // Others as the program decodes them.
+    static QChar *decoded(QByteArrayView bytes, QChar *at)
+    {
+        const QString text = QString::fromLocal8Bit(bytes);
+        return std::copy(text.cbegin(), text.cend(), at);
+    }
+
+    static QChar *nextGranule(QChar *from)
+    {
+        while (reinterpret_cast<std::uintptr_t>(from) % GranuleBytes != 0) {
+            ++from;
+        }
+        return from;
+    }
+
+    QString block_;
+    QStringList list_;
+};
 
 // The number the window reads from a box holding the text.
 double boxValue(const QString &text)
@@ -194,7 +257,8 @@ void checkOdds(const TerminalAnswer &answer, const Invocation &invocation,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QStringList arguments = argumentsOf(data, size);
+    const Arguments decoded(data, size);
+    const QStringList &arguments = decoded.list();
     const Invocation invocation = readCommandLine(arguments);
     RandomGenerator random(Salt);
     // The help is the same whatever else was typed: it is laid out once.
