@@ -114,6 +114,7 @@ const OptionSpec *closestOption(QStringView name)
 std::variant<GivenArguments, QString> readArguments(const QStringList &arguments)
 {
     GivenArguments given;
+    given.positional.reserve(arguments.size());
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
