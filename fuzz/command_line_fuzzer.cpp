@@ -122,14 +122,17 @@ bool typedAsIs(const QString &text, const QStringList &arguments)
     });
 }
 
-// One line: no character that ends it or moves the cursor.
+// A character that ends a line or moves the cursor, which messages escape.
+bool breaksTheLine(QChar character)
+{
+    const QChar::Category category = character.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
 bool isOneLine(QStringView line)
 {
-    return std::none_of(line.begin(), line.end(), [](QChar character) {
-        const QChar::Category category = character.category();
-        return category == QChar::Other_Control || category == QChar::Separator_Line ||
-               category == QChar::Separator_Paragraph;
-    });
+    return std::none_of(line.begin(), line.end(), breaksTheLine);
 }
 
 // Whether the line shows the text from the position given, as messages show what was typed.
@@ -139,11 +142,13 @@ bool showsAt(const QString &line, qsizetype at, QStringView typed, QStringView a
     if (typed.isEmpty()) {
         return rest.startsWith(after);
     }
-    // Most arguments differ in their first few characters, which a message shows as they are
-    // unless it escapes them: only those that may match are shown in full.
-    const QStringView start = typed.first(std::min<qsizetype>(typed.size(), 8));
-    if (isOneLine(start) ? !rest.startsWith(start)
-                         : !rest.startsWith(u'\\') && !rest.startsWith(typed.front())) {
+    // Most arguments differ from the line in their first few characters, which a message shows
+    // as typed up to the first one it escapes, and that one as a backslash and more: only the
+    // arguments that may match are shown in full.
+    const QStringView head = typed.first(std::min<qsizetype>(typed.size(), 8));
+    const qsizetype asTyped = std::find_if(head.begin(), head.end(), breaksTheLine) - head.begin();
+    if (!rest.startsWith(head.first(asTyped)) ||
+        (asTyped < head.size() && !rest.sliced(asTyped).startsWith(u'\\'))) {
         return false;
     }
     const QString shown = messages::shown(typed.toString());
