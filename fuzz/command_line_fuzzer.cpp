@@ -135,24 +135,32 @@ bool isOneLine(QStringView line)
     return std::none_of(line.begin(), line.end(), breaksTheLine);
 }
 
-// Whether the line shows the text from the position given, as messages show what was typed.
-bool showsAt(const QString &line, qsizetype at, QStringView typed, QStringView after)
+// How many of a text's first characters a message shows as typed, before the first one it
+// escapes; of the first eight at most, which tell most arguments apart.
+qsizetype shownAsTyped(QStringView typed)
 {
-    const QStringView rest = QStringView(line).sliced(std::min(at, line.size()));
-    if (typed.isEmpty()) {
-        return rest.startsWith(after);
-    }
-    // Most arguments differ from the line in their first few characters, which a message shows
-    // as typed up to the first one it escapes, and that one as a backslash and more: only the
-    // arguments that may match are shown in full.
     const QStringView head = typed.first(std::min<qsizetype>(typed.size(), 8));
-    const qsizetype asTyped = std::find_if(head.begin(), head.end(), breaksTheLine) - head.begin();
-    if (!rest.startsWith(head.first(asTyped)) ||
-        (asTyped < head.size() && !rest.sliced(asTyped).startsWith(u'\\'))) {
-        return false;
+    return std::find_if(head.begin(), head.end(), breaksTheLine) - head.begin();
+}
+
+// Where the text ends in the line when the line shows it from the position given, as messages
+// show what was typed, or -1. Only a text whose first characters are as typed there, followed
+// by the backslash of an escape if one comes, is shown in full to be compared: escaping each
+// argument would cost a run more than anything it checks. asTyped is shownAsTyped() of the text
+// or of a longer one that begins with it.
+qsizetype endOfShown(QStringView line, qsizetype at, QStringView typed, qsizetype asTyped)
+{
+    if (at > line.size()) {
+        return -1;
+    }
+    const QStringView rest = line.sliced(at);
+    asTyped = std::min(asTyped, typed.size());
+    if (!rest.startsWith(typed.first(asTyped)) || (asTyped < std::min<qsizetype>(typed.size(), 8) &&
+                                                   !rest.sliced(asTyped).startsWith(u'\\'))) {
+        return -1;
     }
     const QString shown = messages::shown(typed.toString());
-    return rest.startsWith(shown) && rest.sliced(shown.size()).startsWith(after);
+    return rest.startsWith(shown) ? at + shown.size() : -1;
 }
 
 // The line begins with an argument as typed: an option spelt as typed, before its "=", then a
@@ -161,14 +169,21 @@ bool beginsWithTyped(const QString &line, const QStringList &arguments)
 {
     const QString unknown = u"unknown option '"_s;
     const QString unexpected = u"unexpected argument '"_s;
+    const auto followedBy = [&line](qsizetype end, QStringView after) {
+        return end >= 0 && QStringView(line).sliced(end).startsWith(after);
+    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
+        const qsizetype asTyped = shownAsTyped(argument);
         const qsizetype equals = argument.indexOf(u'=');
         const QStringView option =
             QStringView(argument).first(equals < 0 ? argument.size() : equals);
-        if (showsAt(line, 0, option, u" ") || showsAt(line, 0, option, u":") ||
-            (line.startsWith(unknown) && showsAt(line, unknown.size(), option, u"'")) ||
-            (line.startsWith(unexpected) && showsAt(line, unexpected.size(), argument, u"'"))) {
+        const qsizetype optionEnd = endOfShown(line, 0, option, asTyped);
+        if (followedBy(optionEnd, u" ") || followedBy(optionEnd, u":") ||
+            (line.startsWith(unknown) &&
+             followedBy(endOfShown(line, unknown.size(), option, asTyped), u"'")) ||
+            (line.startsWith(unexpected) &&
+             followedBy(endOfShown(line, unexpected.size(), argument, asTyped), u"'"))) {
             return true;
         }
     }
