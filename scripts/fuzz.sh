@@ -13,11 +13,13 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 summary=()
 
-# Inputs live for microseconds: a quarantine of 16 MB of freed memory still catches every use
-# after free within one, and spares the fuzzers the page faults of AddressSanitizer's default
-# 256 MB, which would slow the short runs of make test several times over. Options given by the
-# caller come after, and win.
-export ASAN_OPTIONS="quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# AddressSanitizer keeps freed memory from reuse for a while, to catch a use after free. Apart
+# from the megabyte inputs of leading_value, a run frees a few hundred kilobytes at most, so a
+# quarantine of 2 MB still holds all that one run frees; blocks of a megabyte or more are mapped
+# on their own and unmapped when they leave it, so a later use of one still faults. The default
+# 256 MB, and its 1 MB cache for each thread, would spend the runs' time on page faults and on
+# cache misses over memory freed long before. Options given by the caller come after, and win.
+export ASAN_OPTIONS="quarantine_size_mb=2:thread_local_quarantine_size_kb=64${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 # Runs one target with its own options.
 fuzz() {
