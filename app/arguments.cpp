@@ -44,11 +44,13 @@ bool isOption(QStringView argument)
 }
 
 // The number of single-character edits that turn a text into an option's name, or the limit if
-// it takes that many or more: once a whole row of the table reaches it, so does the answer, and
-// a long mistyped argument is given up after a few characters.
+// it takes that many or more. A cell of the table of distances that lies the limit or more off
+// its diagonal holds at least the limit, so only a band of cells along it is worked out; once a
+// whole row of the band reaches the limit, so does the answer, and a long mistyped argument is
+// given up after a few characters.
 qsizetype editDistance(QStringView from, QLatin1String name, qsizetype limit)
 {
-    // One row of the table of distances at a time, as long as the longest name allows.
+    // One row of the table at a time, as long as the longest name allows.
     constexpr std::size_t Longest = std::ranges::max(Options, {}, [](const OptionSpec &spec) {
                                         return spec.name.size();
                                     }).name.size();
@@ -56,25 +58,34 @@ qsizetype editDistance(QStringView from, QLatin1String name, qsizetype limit)
     std::array<Row, 2> rows{};
     Row *previous = &rows[0];
     Row *current = &rows[1];
-    const auto columns = static_cast<std::size_t>(name.size()) + 1;
-    for (std::size_t j = 0; j < columns; ++j) {
-        (*previous)[j] = static_cast<qsizetype>(j);
+    const qsizetype columns = name.size() + 1;
+    for (qsizetype j = 0; j < columns; ++j) {
+        (*previous)[j] = std::min(j, limit);
     }
     for (qsizetype i = 1; i <= from.size(); ++i) {
-        (*current)[0] = i;
-        qsizetype rowMinimum = i;
-        for (std::size_t j = 1; j < columns; ++j) {
+        const qsizetype first = std::max<qsizetype>(1, i - limit + 1);
+        const qsizetype last = std::min(columns - 1, i + limit - 1);
+        if (first > last) {
+            return limit;
+        }
+        (*current)[first - 1] = first == 1 ? std::min(i, limit) : limit;
+        qsizetype rowMinimum = (*current)[first - 1];
+        for (qsizetype j = first; j <= last; ++j) {
             const qsizetype substitution =
-                (*previous)[j - 1] + (from[i - 1] == name[static_cast<qsizetype>(j) - 1] ? 0 : 1);
-            (*current)[j] = std::min({(*previous)[j] + 1, (*current)[j - 1] + 1, substitution});
+                (*previous)[j - 1] + (from[i - 1] == name[j - 1] ? 0 : 1);
+            (*current)[j] =
+                std::min({(*previous)[j] + 1, (*current)[j - 1] + 1, substitution, limit});
             rowMinimum = std::min(rowMinimum, (*current)[j]);
+        }
+        if (last + 1 < columns) {
+            (*current)[last + 1] = limit;
         }
         if (rowMinimum >= limit) {
             return limit;
         }
         std::swap(previous, current);
     }
-    return std::min((*previous)[columns - 1], limit);
+    return std::abs(from.size() - name.size()) < limit ? (*previous)[columns - 1] : limit;
 }
 
 } // namespace
