@@ -277,8 +277,8 @@ void checkOdds(const TerminalAnswer &answer, const Invocation &invocation,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const Arguments decoded(data, size);
-    const QStringList &arguments = decoded.list();
+    const Arguments commandLine(data, size);
+    const QStringList &arguments = commandLine.list();
     const Invocation invocation = readCommandLine(arguments);
     RandomGenerator random(Salt);
     // The help is the same whatever else was typed: it is laid out once.
