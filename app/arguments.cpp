@@ -27,7 +27,7 @@ constexpr std::array<QLatin1String, 5> QtFlags{"reverse"_L1, "widgetcount"_L1, "
 
 const OptionSpec *findOption(QStringView name)
 {
-    const auto named = std::ranges::find_if(Options, [name](const OptionSpec &spec) {
+    const auto named = std::find_if(Options.begin(), Options.end(), [name](const OptionSpec &spec) {
         return name == spec.name || (!spec.otherName.isEmpty() && name == spec.otherName);
     });
     return named == Options.end() ? nullptr : &*named;
@@ -51,9 +51,10 @@ bool isOption(QStringView argument)
 qsizetype editDistance(QStringView from, QLatin1String name, qsizetype limit)
 {
     // One row of the table at a time, as long as the longest name allows.
-    constexpr std::size_t Longest = std::ranges::max(Options, {}, [](const OptionSpec &spec) {
-                                        return spec.name.size();
-                                    }).name.size();
+    constexpr std::size_t Longest =
+        std::max_element(Options.begin(), Options.end(), [](const auto &one, const auto &other) {
+            return one.name.size() < other.name.size();
+        })->name.size();
     using Row = std::array<qsizetype, Longest + 1>;
     std::array<Row, 2> rows{};
     Row *previous = &rows[0];

@@ -138,12 +138,13 @@ constexpr bool sameSpelling(QLatin1String one, QLatin1String other)
 }
 
 // No option has two rows, and no spelling names two options.
-static_assert(std::ranges::all_of(Options, [](const OptionSpec &spec) {
+static_assert(std::all_of(Options.begin(), Options.end(), [](const OptionSpec &spec) {
     const auto spelt = [](const OptionSpec &row, QLatin1String spelling) {
         return sameSpelling(spelling, row.name) || sameSpelling(spelling, row.otherName);
     };
-    return std::ranges::count(Options, spec.option, &OptionSpec::option) == 1 &&
-           std::ranges::none_of(Options, [&](const OptionSpec &other) {
+    const auto sameOption = [&](const OptionSpec &other) { return other.option == spec.option; };
+    return std::count_if(Options.begin(), Options.end(), sameOption) == 1 &&
+           std::none_of(Options.begin(), Options.end(), [&](const OptionSpec &other) {
                return &other != &spec && (spelt(other, spec.name) || spelt(other, spec.otherName));
            });
 }));
@@ -152,7 +153,9 @@ static_assert(std::ranges::all_of(Options, [](const OptionSpec &spec) {
 // row is a build error, never a read of another's.
 consteval const OptionSpec &specOf(Option option)
 {
-    const auto row = std::ranges::find(Options, option, &OptionSpec::option);
+    const auto row = std::find_if(Options.begin(), Options.end(), [option](const OptionSpec &spec) {
+        return spec.option == option;
+    });
     if (row == Options.end()) {
         throw std::logic_error("an option without a row");
     }

@@ -1,6 +1,7 @@
 #include "random_generator.h"
 
 #include <bit>
+#include <cstring>
 
 namespace brelvane {
 namespace {
@@ -30,7 +31,11 @@ RandomGenerator::RandomGenerator(std::uint64_t salt)
 
 void RandomGenerator::Reseed(double seed)
 {
-    std::uint64_t mixer = std::bit_cast<std::uint64_t>(seed) ^ salt_;
+    // The seed's bits as they are (std::bit_cast, which not every standard library has yet).
+    std::uint64_t seedBits = 0;
+    static_assert(sizeof seedBits == sizeof seed);
+    std::memcpy(&seedBits, &seed, sizeof seed);
+    std::uint64_t mixer = seedBits ^ salt_;
     const std::uint64_t initialState = SplitMix64(mixer);
     const std::uint64_t stream = SplitMix64(mixer);
     // The seeding procedure of the PCG reference implementation.

@@ -806,10 +806,11 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
         }
     }
     if (position >= 0) {
-        const auto [start, end] = editor_.wordAt(position);
+        // Named apart, not bound as a pair: not every compiler lets a lambda capture a binding.
+        const auto word = editor_.wordAt(position);
         edit([&] {
-            editor_.moveCursor(start, false);
-            editor_.moveCursor(end, true);
+            editor_.moveCursor(word.first, false);
+            editor_.moveCursor(word.second, true);
         });
     }
     tripleClickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);

@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <map>
-#include <ranges>
 
 namespace brelvane {
 namespace {
@@ -212,7 +211,7 @@ void buildWindow(QWidget *window, QWidget *client, const WindowDesign &windowDes
     }
     setTabOrder(std::move(byTabPosition));
     stackAsDesigned(client);
-    for (QWidget *const frame : std::as_const(frames) | std::views::values) {
+    for (const auto &[name, frame] : frames) {
         stackAsDesigned(frame);
     }
 
