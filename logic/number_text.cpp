@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "decimal_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -89,8 +91,7 @@ double LeadingValue(std::string_view text)
         // Both operands are exact doubles, so one division gives the correctly rounded value.
         magnitude = static_cast<double>(significand) / PowersOfTen[fractionDigits];
     } else {
-        const auto error =
-            std::from_chars(numberStart, numberEnd, magnitude, std::chars_format::fixed).ec;
+        const auto error = ReadFixed(numberStart, numberEnd, magnitude).ec;
         if (error == std::errc::result_out_of_range) {
             // Only a whole part that is not zero can overflow; anything else is a tiny fraction.
             magnitude = nonZeroWholePart ? std::numeric_limits<double>::infinity() : 0.0;
@@ -115,8 +116,8 @@ std::string NumberText(double value)
 
     // Fifteen significant digits in scientific form: "d.dddddddddddddde+XXX".
     std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                       std::fabs(value), std::chars_format::scientific, 14);
+    const auto written =
+        WriteScientific(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), 14);
     const std::string_view scientific(buffer.data(), written.ptr - buffer.data());
     const std::size_t exponentAt = scientific.find('e');
 
