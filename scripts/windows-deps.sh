@@ -14,25 +14,5 @@ packages=(
     googletest librsvg2-bin icoutils
 )
 
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then
-    sudo_cmd=(sudo)
-fi
-export DEBIAN_FRONTEND=noninteractive
-
-# Qt's source comes from the same archive as the binary packages, so the deb-src line
-# repeats the machine's own deb entries.
-src_list=/etc/apt/sources.list.d/brelvane-deb-src.sources
-need_update=0
-if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
-        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            "${sudo_cmd[@]}" tee "$src_list" >/dev/null
-    else
-        grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-            "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/brelvane-deb-src.list >/dev/null
-    fi
-    need_update=1
-fi
-
-BRELVANE_APT_UPDATE=$need_update bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"
+bash "$(dirname "$0")/enable-deb-src.sh"
+bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"
