@@ -4,24 +4,25 @@
 #include "random_generator.h"
 #include "runtime.h"
 
-#include <QtGlobal>
-
-#ifndef Q_OS_WIN
-#include "sound_theme_bell.h"
-#endif
+#include <memory>
 
 namespace brelvane {
 
-// The run-time on Qt: the beep (the window system's bell, or the desktop's bell sound where the
-// window system has none), the application's clipboard, QDialog::exec, the system clock and the
-// production random generator.
+// The run-time on Qt: the system clock and the production random generator everywhere; the
+// beep, the clipboard and modal windows as the platform has them, each platform in a source
+// file of its own (qt_runtime_desktop.cpp, qt_runtime_web.cpp), which the build chooses.
 class QtRunTime final : public RunTime
 {
   public:
+    QtRunTime();
+    ~QtRunTime() override;
+    QtRunTime(const QtRunTime &) = delete;
+    QtRunTime &operator=(const QtRunTime &) = delete;
+
     void Beep() override;
     void ClearClipboard() override;
     void SetClipboardText(const QString &text) override;
-    void ShowModal(QDialog &window) override;
+    void ShowModal(std::unique_ptr<QDialog> window) override;
     void EndProgram() override;
 
     float TimeOfDaySeconds() const override;
@@ -29,11 +30,12 @@ class QtRunTime final : public RunTime
     RandomSource &Random() override;
 
   private:
+    // What the platform keeps for its services, such as the desktop's sound-theme bell.
+    struct Platform;
+
     SystemClock clock_;
     RandomGenerator random_;
-#ifndef Q_OS_WIN
-    SoundThemeBell bell_;
-#endif
+    std::unique_ptr<Platform> platform_;
 };
 
 } // namespace brelvane

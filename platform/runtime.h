@@ -3,6 +3,7 @@
 #include "logic/random_source.h"
 
 #include <chrono>
+#include <memory>
 
 class QDialog;
 class QString;
@@ -20,8 +21,10 @@ class RunTime
     virtual void ClearClipboard() = 0;
     // Places exactly this plain text on the clipboard, line ends untouched.
     virtual void SetClipboardText(const QString &text) = 0;
-    // Shows a window modally; returns once it has been closed.
-    virtual void ShowModal(QDialog &window) = 0;
+    // Shows a window modally and discards it once it has been closed. On a desktop the call
+    // returns then; in a browser, where waiting would freeze the page, it returns at once and
+    // the window stays modal until it is closed.
+    virtual void ShowModal(std::unique_ptr<QDialog> window) = 0;
     // Closes every window and ends the program.
     virtual void EndProgram() = 0;
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <memory>
 
 namespace brelvane {
 namespace {
@@ -261,8 +262,7 @@ void MainWindow::openWindow(Arguments &...arguments)
             if (QApplication::activeModalWidget() != nullptr) {
                 return;
             }
-            Window window(arguments..., this);
-            runTime_.ShowModal(window);
+            runTime_.ShowModal(std::make_unique<Window>(arguments..., this));
         },
         Qt::QueuedConnection);
 }

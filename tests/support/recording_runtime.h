@@ -18,11 +18,11 @@ class RecordingRunTime final : public RunTime
     void Beep() override { ++beeps; }
     void ClearClipboard() override { clipboard.append(ClearEvent()); }
     void SetClipboardText(const QString &text) override { clipboard.append(text); }
-    void ShowModal(QDialog &window) override
+    void ShowModal(std::unique_ptr<QDialog> window) override
     {
-        shown.append(window.objectName());
+        shown.append(window->objectName());
         if (showModal) {
-            showModal(window);
+            showModal(*window);
         }
     }
     void EndProgram() override { ++endings; }
@@ -37,7 +37,8 @@ class RecordingRunTime final : public RunTime
     int endings = 0;
     QStringList clipboard;
     QStringList shown;
-    // What ShowModal does with the window; nothing by default, so no test blocks.
+    // What ShowModal does with the window before discarding it; nothing by default, so no test
+    // blocks.
     std::function<void(QDialog &)> showModal;
     float timeOfDay = 45296.75F;
     std::chrono::year_month_day today{std::chrono::year{2026} / 12 / 13};
