@@ -32,6 +32,17 @@ class DesignStyle final : public QProxyStyle
 
     QPalette standardPalette() const override { return designPalette_; }
 
+    // A touch screen's keyboard opens at the first tap on a box, as a phone's own boxes open it,
+    // not only at a second one.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_RequestSoftwareInputPanel) {
+            return RSIP_OnMouseClick;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
@@ -90,6 +101,7 @@ void keepTheDesktopsColoursOut()
 
 void installLook()
 {
+    addCarriedFaces();
     // A desktop style may draw its own colours over the palette (a dark theme's dark buttons);
     // Fusion paints with the palette. A palette set before, by a theme or by hand, gives way to
     // the style's.

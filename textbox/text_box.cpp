@@ -769,17 +769,35 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
         QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, *offset);
         return;
     }
-    if (!QGuiApplication::clipboard()->supportsSelection()) {
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        if (event->button() == Qt::LeftButton) {
+            copyTo(QClipboard::Selection);
+        } else if (event->button() == Qt::MiddleButton && !readOnly_) {
+            const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
+            edit([&] {
+                editor_.moveCursor(editor_.cursor(), false);
+                editor_.paste(pasted);
+            });
+        }
+    }
+    if (event->button() == Qt::LeftButton && !readOnly_ &&
+        rect().contains(event->position().toPoint())) {
+        requestInputPanel();
+    }
+    clickCausedFocus_ = false;
+}
+
+// A touch screen's keyboard opens for a click, as the style asks: on the click that gave the box
+// its focus, or only on a later one.
+void TextBox::requestInputPanel()
+{
+    if (!qApp->autoSipEnabled()) {
         return;
     }
-    if (event->button() == Qt::LeftButton) {
-        copyTo(QClipboard::Selection);
-    } else if (event->button() == Qt::MiddleButton && !readOnly_) {
-        const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
-        edit([&] {
-            editor_.moveCursor(editor_.cursor(), false);
-            editor_.paste(pasted);
-        });
+    const auto behaviour = static_cast<QStyle::RequestSoftwareInputPanel>(
+        style()->styleHint(QStyle::SH_RequestSoftwareInputPanel));
+    if (!clickCausedFocus_ || behaviour == QStyle::RSIP_OnMouseClick) {
+        QGuiApplication::inputMethod()->show();
     }
 }
 
@@ -914,6 +932,7 @@ void TextBox::focusInEvent(QFocusEvent *event)
     if (byKeyboard && !editor_.hasSelection()) {
         selectAll();
     }
+    clickCausedFocus_ = reason == Qt::MouseFocusReason;
     startBlinking();
     QWidget::focusInEvent(event);
 }

@@ -113,6 +113,8 @@ class TextBox final : public QWidget
     std::optional<int> compositionOffsetAt(const QPoint &point) const;
     void copyTo(QClipboard::Mode mode) const;
     void pasteFrom(QClipboard::Mode mode);
+    // Asks for a touch screen's keyboard after a click, as the style has it.
+    void requestInputPanel();
 
     void initStyleOption(QStyleOptionFrame *option) const;
     // Scrolls the shown text so that the cursor is on screen, in the box's current face,
@@ -144,6 +146,8 @@ class TextBox final : public QWidget
     ShownText shown_{editor_};
     bool scrollPending_ = false;
     bool readOnly_ = false;
+    // Whether the click under way gave the box its focus.
+    bool clickCausedFocus_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     QString preedit_;
     int preeditCursor_ = 0;
