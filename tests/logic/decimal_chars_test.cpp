@@ -54,6 +54,7 @@ template <typename Reader> Read ReadWith(Reader reader, const std::string &text)
     return {result.ec, value, static_cast<std::size_t>(result.ptr - text.data())};
 }
 
+#if defined(__cpp_lib_to_chars)
 // The same double to the bit: NaN never comes out, and 0 and -0 must not be taken for each other.
 void ExpectSameRead(const Read &one, const Read &other, const std::string &text)
 {
@@ -93,6 +94,8 @@ std::vector<std::string> HardTexts()
         "123456789012345678901234567890.123456789012345678901234567890",
     };
 }
+
+#endif
 
 TEST_F(UnderAGermanLocale, TheCLibraryReadsAsFromCharsDoes)
 {
