@@ -18,7 +18,7 @@ packages=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     weston qt6-wayland pulseaudio pulseaudio-utils
     desktop-file-utils appstream scdoc man-db lintian dpkg-dev
-    git python3 clang-format shellcheck pyflakes3 libxkbcommon-dev locales
+    git python3 clang-format shellcheck pyflakes3 nodejs libxkbcommon-dev locales
 )
 
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Lints every shell script with shellcheck, or every Python file with pyflakes, among the
+# Lints every shell script with shellcheck, every Python file with pyflakes, or checks every
+# JavaScript file's syntax with node, among the
 # project's files (scripts/source_files.py: what git tracks or would add, or in a tree without
 # git, such as a source archive, the same files from the tree). Fails on any finding.
-# The tools are SHELLCHECK, PYFLAKES and PYTHON when set, as CTest sets them to those CMake found.
-# Usage: scripts/lint.sh shell|python
+# The tools are SHELLCHECK, PYFLAKES, NODE and PYTHON when set, as CTest sets them to those CMake
+# found.
+# Usage: scripts/lint.sh shell|python|javascript
 set -euo pipefail
 cd "$(dirname "$0")/.."
 files() { "${PYTHON:-python3}" scripts/source_files.py "$@"; }
@@ -15,8 +17,11 @@ shell)
 python)
     files '*.py' | xargs -0 --no-run-if-empty "${PYFLAKES:-pyflakes3}"
     ;;
+javascript)
+    files '*.js' | xargs -0 --no-run-if-empty -n1 "${NODE:-node}" --check
+    ;;
 *)
-    echo "usage: scripts/lint.sh shell|python" >&2
+    echo "usage: scripts/lint.sh shell|python|javascript" >&2
     exit 2
     ;;
 esac

@@ -29,6 +29,7 @@ in_archive() {
 in_archive bash "$archive/scripts/format.sh" --check
 in_archive bash "$archive/scripts/lint.sh" shell
 in_archive bash "$archive/scripts/lint.sh" python
+in_archive bash "$archive/scripts/lint.sh" javascript
 in_archive "$python" "$archive/scripts/check-layers.py"
 
 # Lists the files of a tree that match the patterns given, one a line, from the tree or from git.
