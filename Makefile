@@ -1,7 +1,9 @@
-# Every target first installs what is missing (Debian 12, apt-get), then configures and builds.
-# Plain make builds the release preset; make test runs every test.
-.PHONY: all deps build run test test-asan test-fuzz test-windows bench fuzz screenshot install uninstall deb \
-	format clean windows
+# Every target first installs what is missing (Debian 12, apt-get; npm for the browser tests),
+# then configures and builds. Plain make builds the release preset and make run starts it; make
+# windows and make web build the Windows installer and the browser site; make test runs every
+# test of all three.
+.PHONY: all deps build run test test-asan test-fuzz test-windows test-web bench bench-web fuzz \
+	screenshot install uninstall deb format clean windows web serve-web
 
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -35,9 +37,10 @@ deb: build
 	@ls build/release/*.deb
 
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer, a few seconds of each
-# fuzzer, the Windows build's tests under wine, then every test of the debug build with
-# valgrind on the logic: CTest's summary of that last run closes the output.
-test: test-asan test-fuzz test-windows
+# fuzzer, the Windows build's tests under wine, the browser build's under node and in Chromium,
+# then every test of the debug build with valgrind on the logic: CTest's summary of that last
+# run closes the output.
+test: test-asan test-fuzz test-windows test-web
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
@@ -58,6 +61,11 @@ test-fuzz: deps
 test-windows: windows
 	ctest --preset windows
 
+# Builds Qt for WebAssembly first when ~/.cache/brelvane has no build of it, then the site, and
+# runs the logic's tests under node and the site's end-to-end test in headless Chromium.
+test-web: web
+	ctest --preset wasm
+
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
@@ -71,6 +79,10 @@ bench: build
 	bash bench/draw_click/draw_click.sh build/release/bench/brelvane_draw_click_probe $(OTHER_PROBE)
 	bash bench/responsiveness/responsiveness.sh build/release/app/brelvane
 
+# The site's size, its start against a bare window's, and the Draw click, in headless Chromium.
+bench-web: web
+	node bench/web/page_bench.js build/web build/wasm/bench/web
+
 screenshot: deps
 	cmake --preset release
 	cmake --build --preset release --target brelvane
@@ -83,6 +95,15 @@ format:
 # build/windows/brelvane-<version>-windows-x64-setup.exe.
 windows:
 	bash scripts/windows-build.sh
+
+# The browser build: build/web, a static site any web server can host as it is. Qt for
+# WebAssembly is built first when ~/.cache/brelvane has none.
+web:
+	bash scripts/web-build.sh
+
+# Serves build/web on 127.0.0.1 and prints the address to open; Ctrl+C stops it.
+serve-web: web
+	python3 scripts/serve_web.py build/web
 
 clean:
 	rm -rf build

@@ -1,5 +1,6 @@
 #include "faces.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
@@ -129,6 +130,14 @@ QFont font(const Face &face)
         }
     }
     return result;
+}
+
+void addCarriedFaces()
+{
+    const QDir carried(QStringLiteral(":/faces"));
+    for (const QString &file : carried.entryList(QDir::Files)) {
+        QFontDatabase::addApplicationFont(carried.filePath(file));
+    }
 }
 
 } // namespace brelvane::design

@@ -37,4 +37,9 @@ QString familyFor(const QString &face);
 // A design face at its size, as the windows draw it.
 QFont font(const Face &face);
 
+// Adds the faces the program carries with it, under :/faces: the stand-ins in a browser, which
+// gives Qt no fonts of its own. Call once the application object exists, before any font is
+// chosen.
+void addCarriedFaces();
+
 } // namespace brelvane::design

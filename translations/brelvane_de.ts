@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Brelvane: lottery number picker</source>
+        <translation>Brelvane: Lottozahlen-Generator</translation>
+    </message>
+    <message>
+        <source>Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.</source>
+        <translation>Bis zu fünfzehn Lottotipps mit 3 bis 12 Zahlen aus bis zu 80 Zahlen füllen, die Gewinnchancen jedes Tipps sehen und die Tipps in die Zwischenablage kopieren.</translation>
+    </message>
+    <message>
+        <source>Brelvane, a lottery number picker</source>
+        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
+        <translation>Brelvane, ein Lottozahlen-Generator</translation>
+    </message>
+    <message>
+        <source>Loading Brelvane…</source>
+        <translation>Brelvane wird geladen…</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.</source>
+        <translation>Brelvane kann in diesem Browser nicht laufen: Es braucht WebAssembly, das dieser Browser nicht hat oder abgeschaltet hat.</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.</source>
+        <translation>Brelvane kann in diesem Browser nicht laufen: Es braucht zum Zeichnen seiner Fenster WebGL, das dieser Browser nicht hat oder abgeschaltet hat.</translation>
+    </message>
+    <message>
+        <source>Brelvane could not be loaded. Check the connection, then reload the page.</source>
+        <translation>Brelvane konnte nicht geladen werden. Prüfen Sie die Verbindung und laden Sie dann die Seite neu.</translation>
+    </message>
+    <message>
+        <source>Brelvane has ended.</source>
+        <translation>Brelvane wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Neu starten</translation>
+    </message>
+</context>
+<context>
     <name>brelvane::AboutWindow</name>
     <message>
         <source>About</source>

@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Brelvane: lottery number picker</source>
+        <translation>Brelvane: generador de números de lotería</translation>
+    </message>
+    <message>
+        <source>Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.</source>
+        <translation>Rellene hasta quince apuestas de lotería de 3 a 12 números entre un máximo de 80, consulte las probabilidades de cualquier apuesta y copie las apuestas al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Brelvane, a lottery number picker</source>
+        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
+        <translation>Brelvane, un generador de números de lotería</translation>
+    </message>
+    <message>
+        <source>Loading Brelvane…</source>
+        <translation>Cargando Brelvane…</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.</source>
+        <translation>Brelvane no puede funcionar en este navegador: necesita WebAssembly, y este navegador no lo tiene o lo tiene desactivado.</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.</source>
+        <translation>Brelvane no puede funcionar en este navegador: necesita WebGL para dibujar sus ventanas, y este navegador no lo tiene o lo tiene desactivado.</translation>
+    </message>
+    <message>
+        <source>Brelvane could not be loaded. Check the connection, then reload the page.</source>
+        <translation>No se pudo cargar Brelvane. Compruebe la conexión y vuelva a cargar la página.</translation>
+    </message>
+    <message>
+        <source>Brelvane has ended.</source>
+        <translation>Brelvane se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Iniciar de nuevo</translation>
+    </message>
+</context>
+<context>
     <name>brelvane::AboutWindow</name>
     <message>
         <source>About</source>

@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Brelvane: lottery number picker</source>
+        <translation>Brelvane&#xa0;: générateur de numéros de loterie</translation>
+    </message>
+    <message>
+        <source>Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.</source>
+        <translation>Remplissez jusqu&apos;à quinze grilles de loterie de 3 à 12 numéros parmi 80 au plus, voyez les probabilités de chaque grille et copiez les grilles dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Brelvane, a lottery number picker</source>
+        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
+        <translation>Brelvane, un générateur de numéros de loterie</translation>
+    </message>
+    <message>
+        <source>Loading Brelvane…</source>
+        <translation>Chargement de Brelvane…</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.</source>
+        <translation>Brelvane ne peut pas fonctionner dans ce navigateur&#xa0;: il lui faut WebAssembly, et ce navigateur ne l&apos;a pas ou l&apos;a désactivé.</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.</source>
+        <translation>Brelvane ne peut pas fonctionner dans ce navigateur&#xa0;: il lui faut WebGL pour dessiner ses fenêtres, et ce navigateur ne l&apos;a pas ou l&apos;a désactivé.</translation>
+    </message>
+    <message>
+        <source>Brelvane could not be loaded. Check the connection, then reload the page.</source>
+        <translation>Brelvane n&apos;a pas pu être chargé. Vérifiez la connexion, puis rechargez la page.</translation>
+    </message>
+    <message>
+        <source>Brelvane has ended.</source>
+        <translation>Brelvane s&apos;est fermé.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Relancer</translation>
+    </message>
+</context>
+<context>
     <name>brelvane::AboutWindow</name>
     <message>
         <source>About</source>

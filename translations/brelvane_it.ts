@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Brelvane: lottery number picker</source>
+        <translation>Brelvane: generatore di numeri del lotto</translation>
+    </message>
+    <message>
+        <source>Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.</source>
+        <translation>Compila fino a quindici giocate del lotto da 3 a 12 numeri su un massimo di 80, guarda le probabilità di ogni giocata e copia le giocate negli appunti.</translation>
+    </message>
+    <message>
+        <source>Brelvane, a lottery number picker</source>
+        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
+        <translation>Brelvane, un generatore di numeri del lotto</translation>
+    </message>
+    <message>
+        <source>Loading Brelvane…</source>
+        <translation>Caricamento di Brelvane…</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.</source>
+        <translation>Brelvane non può funzionare in questo browser: richiede WebAssembly, e questo browser non lo ha o lo ha disattivato.</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.</source>
+        <translation>Brelvane non può funzionare in questo browser: richiede WebGL per disegnare le sue finestre, e questo browser non lo ha o lo ha disattivato.</translation>
+    </message>
+    <message>
+        <source>Brelvane could not be loaded. Check the connection, then reload the page.</source>
+        <translation>Impossibile caricare Brelvane. Controlla la connessione, poi ricarica la pagina.</translation>
+    </message>
+    <message>
+        <source>Brelvane has ended.</source>
+        <translation>Brelvane è stato chiuso.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Riavvia</translation>
+    </message>
+</context>
+<context>
     <name>brelvane::AboutWindow</name>
     <message>
         <source>About</source>

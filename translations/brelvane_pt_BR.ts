@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Brelvane: lottery number picker</source>
+        <translation>Brelvane: gerador de números de loteria</translation>
+    </message>
+    <message>
+        <source>Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.</source>
+        <translation>Preencha até quinze jogos de loteria de 3 a 12 números entre no máximo 80, veja as probabilidades de qualquer jogo e copie os jogos para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Brelvane, a lottery number picker</source>
+        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
+        <translation>Brelvane, um gerador de números de loteria</translation>
+    </message>
+    <message>
+        <source>Loading Brelvane…</source>
+        <translation>Carregando o Brelvane…</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.</source>
+        <translation>O Brelvane não pode funcionar neste navegador: ele precisa do WebAssembly, e este navegador não o tem ou o desativou.</translation>
+    </message>
+    <message>
+        <source>Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.</source>
+        <translation>O Brelvane não pode funcionar neste navegador: ele precisa do WebGL para desenhar suas janelas, e este navegador não o tem ou o desativou.</translation>
+    </message>
+    <message>
+        <source>Brelvane could not be loaded. Check the connection, then reload the page.</source>
+        <translation>Não foi possível carregar o Brelvane. Verifique a conexão e recarregue a página.</translation>
+    </message>
+    <message>
+        <source>Brelvane has ended.</source>
+        <translation>O Brelvane foi encerrado.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Iniciar de novo</translation>
+    </message>
+</context>
+<context>
     <name>brelvane::AboutWindow</name>
     <message>
         <source>About</source>

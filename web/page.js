@@ -1,0 +1,174 @@
+// The page that runs Brelvane in a browser: it speaks the user's language, says plainly when the
+// browser cannot run the program, loads it with a progress bar, and does for it what only a page
+// can (platform/web_page.cpp asks): a short tone for the bell, the system clipboard, and a live
+// region that tells screen readers what the program's windows would tell them.
+// The scripts before it give it brelvaneTranslations (translations.js), brelvaneProgramBytes
+// (site.js), chooseLanguage (language.js) and brelvanePageTexts (page_texts.js); it adds
+// nothing to the page's globals.
+(() => {
+  'use strict';
+
+  const translations = brelvaneTranslations;
+  const language = chooseLanguage(navigator.languages ?? [navigator.language],
+    Object.keys(translations));
+  const texts = brelvanePageTexts((context, text) => translations[language]?.[text] ?? text);
+  const element = (id) => document.getElementById(id);
+
+  function speakTheUsersLanguage() {
+    document.documentElement.lang = language.replace('_', '-');
+    document.title = texts.title;
+    document.querySelector('meta[name="description"]').content = texts.description;
+    document.querySelector('link[rel="manifest"]').href =
+      language === 'en' ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`;
+    element('screen').setAttribute('aria-label', texts.screen);
+    element('loading-text').textContent = texts.loading;
+    element('ended-text').textContent = texts.ended;
+    element('start-again').textContent = texts.startAgain;
+  }
+
+  function showProblem(text) {
+    element('loading').hidden = true;
+    const problem = element('problem');
+    problem.textContent = text;
+    problem.hidden = false;
+    document.body.dataset.state = 'failed';
+  }
+
+  function canRunWebAssembly() {
+    return typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
+  }
+
+  // Qt draws the program's windows with WebGL. Making a context to find out takes a while, so
+  // the page asks while the program's code downloads and compiles, and lets the context go.
+  function canDrawWithWebGL() {
+    const canvas = document.createElement('canvas');
+    const context = canvas.getContext('webgl2') ?? canvas.getContext('webgl');
+    context?.getExtension('WEBGL_lose_context')?.loseContext();
+    return context !== null;
+  }
+
+  // The bell: a short, soft tone. A browser lets sound start only once the user has acted, as a
+  // press of Draw is.
+  let audio = null;
+  function ring() {
+    audio ??= new AudioContext();
+    if (audio.state === 'suspended') {
+      audio.resume();
+    }
+    const start = audio.currentTime;
+    const tone = new OscillatorNode(audio, { type: 'sine', frequency: 880 });
+    const volume = new GainNode(audio, { gain: 0 });
+    volume.gain.linearRampToValueAtTime(0.2, start + 0.01);
+    volume.gain.exponentialRampToValueAtTime(0.0001, start + 0.15);
+    tone.connect(volume).connect(audio.destination);
+    tone.start(start);
+    tone.stop(start + 0.16);
+  }
+
+  // Clearing and writing reach the clipboard in the order the program gave them.
+  let clipboardWrites = Promise.resolve();
+  function writeClipboard(text) {
+    clipboardWrites = clipboardWrites
+      .then(() => navigator.clipboard.writeText(text))
+      .catch((error) => console.warn('The clipboard could not be written:', error));
+  }
+
+  // A live region speaks a change: emptied first, a text told twice is heard twice.
+  function announce(text) {
+    const region = element('announcement');
+    region.textContent = '';
+    setTimeout(() => {
+      region.textContent = text;
+    }, 50);
+  }
+
+  // Once the program is up, the service worker keeps the site's files, so that the page opens
+  // offline after the first visit; fetching them sooner would slow the first start.
+  function windowShown() {
+    element('loading').hidden = true;
+    document.body.dataset.state = 'running';
+    performance.mark('brelvane-window-shown');
+    navigator.serviceWorker?.register('service-worker.js').catch((error) => {
+      console.warn('The page will not open offline:', error);
+    });
+  }
+
+  function programEnded() {
+    element('ended').hidden = false;
+    element('start-again').focus();
+    document.body.dataset.state = 'ended';
+  }
+
+  function loadScript(source) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = source;
+      script.onload = resolve;
+      script.onerror = reject;
+      document.head.append(script);
+    });
+  }
+
+  // The program's code, compiled as it arrives, with its progress shown: one branch of the stream
+  // goes to the compiler, the other is counted. The stream gives the bytes the build wrote,
+  // whether the server compresses them on the way or not.
+  async function compileProgram(signal) {
+    const response = await fetch('brelvane.wasm', { signal });
+    if (!response.ok || !response.body) {
+      throw new Error(`brelvane.wasm: ${response.status}`);
+    }
+    const [toCompile, toCount] = response.body.tee();
+    const compiled = WebAssembly.compileStreaming(
+      new Response(toCompile, { headers: { 'Content-Type': 'application/wasm' } }));
+    const progress = element('progress');
+    const reader = toCount.getReader();
+    let received = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) {
+        break;
+      }
+      received += value.length;
+      progress.value = Math.min(1, received / brelvaneProgramBytes);
+    }
+    return compiled;
+  }
+
+  async function start() {
+    speakTheUsersLanguage();
+    element('start-again').addEventListener('click', () => location.reload());
+    if (!canRunWebAssembly()) {
+      showProblem(texts.noWebAssembly);
+      return;
+    }
+    const stop = new AbortController();
+    const loaded = Promise.all([compileProgram(stop.signal), loadScript('brelvane.js')]);
+    if (!canDrawWithWebGL()) {
+      stop.abort();
+      loaded.catch(() => {});
+      showProblem(texts.noWebGL);
+      return;
+    }
+    try {
+      const [code] = await loaded;
+      await globalThis.createQtAppInstance({
+        qtContainerElements: [element('screen')],
+        // The program speaks the page's language.
+        preRun: [(program) => {
+          program.ENV.LANGUAGE = language;
+        }],
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiate(code, imports).then(receive);
+          return {};
+        },
+        brelvane: { ring, writeClipboard, announce, windowShown, programEnded },
+        onAbort: () => showProblem(texts.couldNotLoad),
+      });
+    } catch (error) {
+      console.error(error);
+      showProblem(texts.couldNotLoad);
+    }
+  }
+
+  start();
+})();
