@@ -1,0 +1,393 @@
+// End to end: the site as make web builds it, served from 127.0.0.1 and run in Debian's Chromium
+// headless. Clicks the main window by the design's positions, draws six games of six from 49,
+// copies them and reads the system clipboard back through the page; works the calculator, the
+// lucky number and the Help windows; checks what the page's live region tells screen readers;
+// then the same in a German browser, on a phone-sized touch screen, offline, and in browsers
+// without WebAssembly or WebGL.
+// Usage: node site_e2e.js SITE_DIR
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { serveSite, launchChromium, titleBars, clientOrigin, mainWindowOrigin, root } =
+  require('../../scripts/web_session.js');
+
+const site = path.resolve(process.argv[2] ?? '');
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// Where the controls the test clicks stand in their windows' client areas: the table the
+// desktop tests click by (scripts/design-positions.txt).
+const positions = new Map(fs.readFileSync(path.join(root, 'scripts/design-positions.txt'), 'utf8')
+  .split('\n').filter((line) => line && !line.startsWith('#'))
+  .map((line) => line.split('\t'))
+  .map(([form, name, ...box]) => [`${form}.${name}`, box.map(Number)]));
+function centreOf(control, origin) {
+  const [left, top, width, height] = positions.get(control);
+  return { x: origin.x + left + width / 2, y: origin.y + top + height / 2 };
+}
+
+// A translation of the program's, from its .ts file: the texts the page and the windows say.
+function translation(language, context, source) {
+  const ts = fs.readFileSync(path.join(root, `translations/brelvane_${language}.ts`), 'utf8');
+  const unescape = (text) => text.replace(/&apos;/g, "'").replace(/&quot;/g, '"')
+    .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&#xa0;/g, '\u00a0').replace(/&amp;/g, '&');
+  for (const block of ts.split('<context>')) {
+    if (!block.includes(`<name>${context}</name>`)) {
+      continue;
+    }
+    for (const message of block.split('<message>')) {
+      const source_ = message.match(/<source>([^<]*)<\/source>/)?.[1];
+      const translated = message.match(/<translation>([^<]*)<\/translation>/)?.[1];
+      if (source_ !== undefined && unescape(source_) === source && translated !== undefined) {
+        return unescape(translated);
+      }
+    }
+  }
+  throw new Error(`${language}: no translation of ${context} "${source}"`);
+}
+
+// What the test watches on every page: the tones the bell plays, policy violations, errors, and
+// every address the page asks for.
+async function watch(page, origin) {
+  const trouble = [];
+  page.on('pageerror', (error) => trouble.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      trouble.push(`console error: ${message.text()}`);
+    }
+  });
+  page.on('request', (request) => {
+    if (!request.url().startsWith(origin) && !request.url().startsWith('data:')) {
+      trouble.push(`asked another origin: ${request.url()}`);
+    }
+  });
+  await page.evaluateOnNewDocument(() => {
+    globalThis.testTones = 0;
+    const start = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function countedStart(...when) {
+      globalThis.testTones += 1;
+      return start.apply(this, when);
+    };
+    document.addEventListener('securitypolicyviolation', (event) => {
+      console.error(`policy violation: ${event.violatedDirective} ${event.blockedURI}`);
+    });
+  });
+  return trouble;
+}
+
+async function openSite(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.state === 'running', { timeout: 60000 });
+}
+
+const announcement = (page) => page.$eval('#announcement', (region) => region.textContent);
+// The live region after a command: emptied at once, then the new text.
+async function nextAnnouncement(page, command) {
+  await page.$eval('#announcement', (region) => {
+    region.textContent = '';
+  });
+  await command();
+  await page.waitForFunction(() => document.getElementById('announcement').textContent !== '');
+  return announcement(page);
+}
+const tones = (page) => page.evaluate(() => globalThis.testTones);
+const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
+
+async function click(page, point) {
+  await page.mouse.click(point.x, point.y);
+  await sleep(50);
+}
+async function typeInto(page, point, text) {
+  await click(page, point);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text);
+}
+async function pressWithAlt(page, key) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Alt');
+}
+// A secondary window has opened once a title bar other than the main window's shows; it has
+// closed once the main window's is the only one again.
+const isMainTitle = (title, main) => title.top === main.top && title.left === main.left;
+async function waitForDialog(page, mainTitle) {
+  for (let tries = 0; tries < 100; ++tries) {
+    const other = (await titleBars(page)).find((title) => !isMainTitle(title, mainTitle));
+    if (other) {
+      return clientOrigin(other);
+    }
+    await sleep(50);
+  }
+  throw new Error('no window opened');
+}
+async function waitForMainWindowAlone(page, mainTitle) {
+  for (let tries = 0; tries < 100; ++tries) {
+    const titles = await titleBars(page);
+    if (titles.length === 1 && isMainTitle(titles[0], mainTitle)) {
+      return;
+    }
+    await sleep(50);
+  }
+  throw new Error('the window did not close');
+}
+const closeBox = (title) => ({ x: title.right - 9, y: (title.top + title.bottom) / 2 });
+
+// Fills the main window's boxes, chooses No for the favourite and draws; gives the games told.
+async function drawGames(page, main, games, picks, total) {
+  await typeInto(page, centreOf('Form1.Text1', main), games);
+  await typeInto(page, centreOf('Form1.Text2', main), picks);
+  await typeInto(page, centreOf('Form1.Text3', main), total);
+  await click(page, centreOf('Form1.Option4', main));
+  return nextAnnouncement(page, () => click(page, centreOf('Form1.Command1', main)));
+}
+
+// Each line of the clipboard's text: "Game  1:   " and six different numbers from 1 to 49, each
+// with its own leading blank, and a carriage return alone after every line.
+function checkGames(text, count) {
+  assert.match(text, /^[^\n]*\r$/s, 'every line ends with a carriage return, and none with a line feed');
+  const lines = text.split('\r').slice(0, -1);
+  assert.equal(lines.length, count);
+  lines.forEach((line, i) => {
+    const game = line.match(new RegExp(`^Game  ${i + 1}:   ((?: \\d{1,2},){5} \\d{1,2})$`));
+    assert.ok(game, `line ${i + 1} is a game of six numbers: ${JSON.stringify(line)}`);
+    const numbers = game[1].split(',').map(Number);
+    assert.equal(new Set(numbers).size, 6, `line ${i + 1} repeats no number`);
+    assert.ok(numbers.every((number) => number >= 1 && number <= 49), `line ${i + 1} is in 1 to 49`);
+  });
+}
+
+async function desktopInEnglish(browser, url) {
+  const page = await browser.newPage();
+  const trouble = await watch(page, url);
+  await page.setViewport({ width: 1024, height: 768 });
+  await openSite(page, url);
+  await browser.defaultBrowserContext().overridePermissions(url,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  assert.equal(await page.title(), 'Brelvane: lottery number picker');
+  assert.equal(await page.$eval('#screen', (screen) => screen.getAttribute('aria-label')),
+    'Brelvane, a lottery number picker');
+  const main = await mainWindowOrigin(page);
+
+  // Draw beeps, and tells the six games it drew.
+  const told = await drawGames(page, main, '6', '6', '49');
+  assert.equal(await tones(page), 1, 'Draw sounds the bell once');
+  assert.match(told, /^(Game \d: (\d{1,2}, ){5}\d{1,2}\. ?){6}$/, `told: ${told}`);
+
+  // Copy puts the games on the system clipboard, in the program's format.
+  await click(page, centreOf('Form1.Command3', main));
+  await sleep(200);
+  const copied = await clipboard(page);
+  checkGames(copied, 6);
+  assert.ok(told.startsWith(`Game 1: ${copied.split('\r')[0].split(':')[1].trim()}.`),
+    'the games told are the games copied');
+
+  // The calculator: its window is told as it opens, and 6 from 49 gives " 13983816 to one".
+  const calculatorTold = await nextAnnouncement(page, () => pressWithAlt(page, 'KeyP'));
+  assert.match(calculatorTold, /^Probability Calculator\. The probability of selecting/);
+  const calculator = await waitForDialog(page, main.title);
+  await typeInto(page, centreOf('Form6.Text1', calculator), '6');
+  await typeInto(page, centreOf('Form6.Text2', calculator), '49');
+  const before = await tones(page);
+  assert.equal(await nextAnnouncement(page, () => click(page, centreOf('Form6.Command1', calculator))),
+    '13983816 to one');
+  assert.equal(await tones(page), before + 1, 'Calculate sounds the bell');
+  await typeInto(page, centreOf('Form6.Text3', calculator), '');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => navigator.clipboard.readText().then((text) => text.includes('to one')));
+  assert.equal(await clipboard(page), ' 13983816 to one');
+  // The main window takes no click while the calculator is open.
+  await click(page, centreOf('Form1.Command2', main));
+  assert.equal(await tones(page), before + 1, 'Clear, under the open calculator, did nothing');
+  await click(page, closeBox(calculator.title));
+  await waitForMainWindowAlone(page, main.title);
+
+  // The lucky number of the day, told as its window opens; its OK closes it.
+  await pressWithAlt(page, 'KeyF');
+  await sleep(200);
+  const lucky = await nextAnnouncement(page, () => page.keyboard.press('KeyL'));
+  const number = Number(lucky.match(/^Today's Lucky No\. Your Lucky Number for the day is (\d+)\.$/)?.[1]);
+  assert.ok(number >= 1 && number <= 36, `told: ${lucky}`);
+  const luckyWindow = await waitForDialog(page, main.title);
+  await click(page, centreOf('Form2.Command1', luckyWindow));
+  await waitForMainWindowAlone(page, main.title);
+
+  // Quick Help, About and the Disclaimer open by their keys, are told, and close by their buttons.
+  for (const [key, form, button, start] of [
+    ['F1', 'Form8', 'Command1', /^Quick Help\. Making a Selection Simply answer/],
+    ['F2', 'Form3', 'Command2', /^About\. Brelvane/],
+    ['F5', 'Form5', 'Command1', /^Disclaimer\./],
+  ]) {
+    assert.match(await nextAnnouncement(page, () => page.keyboard.press(key)), start);
+    const window = await waitForDialog(page, main.title);
+    await click(page, centreOf(`${form}.${button}`, window));
+    await waitForMainWindowAlone(page, main.title);
+  }
+
+  // Clear empties the boxes: a copy then leaves the clipboard empty.
+  const beforeClear = await tones(page);
+  await click(page, centreOf('Form1.Command2', main));
+  assert.equal(await tones(page), beforeClear + 1, 'Clear sounds the bell');
+  await click(page, centreOf('Form1.Command3', main));
+  await page.waitForFunction(() => navigator.clipboard.readText().then((text) => text === ''));
+
+  // Nothing typed is kept: the page stores nothing but its own files.
+  const stored = await page.evaluate(async () => ({
+    local: localStorage.length,
+    session: sessionStorage.length,
+    databases: (await indexedDB.databases()).length,
+    cookies: document.cookie,
+  }));
+  assert.deepEqual(stored, { local: 0, session: 0, databases: 0, cookies: '' });
+
+  // Offline: once the service worker keeps the site, a reload opens the program again.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 10;
+  });
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.state === 'running', { timeout: 60000 });
+  const offline = await mainWindowOrigin(page);
+  assert.match(await drawGames(page, offline, '2', '6', '49'), /^Game 1: .* Game 2: /);
+
+  // Exit ends the program, and the page offers to start it again.
+  await pressWithAlt(page, 'KeyF');
+  await sleep(200);
+  await page.keyboard.press('KeyX');
+  await page.waitForFunction(() => document.body.dataset.state === 'ended');
+  assert.equal(await page.$eval('#ended-text', (text) => text.textContent), 'Brelvane has ended.');
+  await page.click('#start-again');
+  await page.waitForFunction(() => document.body.dataset.state === 'running', { timeout: 60000 });
+  await page.setOfflineMode(false);
+
+  assert.deepEqual(trouble, []);
+  await page.close();
+}
+
+async function desktopInGerman(url) {
+  const browser = await launchChromium({ language: 'de-DE' });
+  try {
+    const page = await browser.newPage();
+    const trouble = await watch(page, url);
+    await page.setViewport({ width: 1024, height: 768 });
+    await openSite(page, url);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    assert.equal(await page.title(), translation('de', 'WebPage', 'Brelvane: lottery number picker'));
+    const main = await mainWindowOrigin(page);
+    const told = await drawGames(page, main, '1', '6', '49');
+    const game = translation('de', 'brelvane::MainWindow', 'Game %1: %2.').replace('%1', '1');
+    const [before, after] = game.split('%2');
+    assert.ok(told.startsWith(before) && told.endsWith(after), `told in German: ${told}`);
+    assert.deepEqual(trouble, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+// A phone: 390 CSS pixels wide at three device pixels each, held by touch. The page scales the
+// whole window to the width, draws it sharp, scrolls nowhere, and a tap types into a box through
+// the on-screen keyboard's field.
+async function phone(browser, url) {
+  const page = await browser.newPage();
+  const trouble = await watch(page, url);
+  await page.setUserAgent('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '
+    + '(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36');
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await openSite(page, url);
+  const layout = await page.evaluate(() => {
+    const screen = document.getElementById('screen');
+    return {
+      scale: visualViewport.scale,
+      // To the pixel: the canvas's size is the product cut to a whole number.
+      sharp: Math.abs(screen.width - screen.clientWidth * devicePixelRatio * visualViewport.scale) < 1,
+      scrolls: document.scrollingElement.scrollWidth > innerWidth + 1
+        || document.scrollingElement.scrollHeight > innerHeight + 1,
+      pageWidth: innerWidth,
+    };
+  });
+  assert.ok(layout.scale < 0.9, `the page is scaled to the phone's width (${layout.scale})`);
+  assert.ok(layout.sharp, 'the canvas has a pixel for every device pixel');
+  assert.equal(layout.scrolls, false, 'nothing scrolls');
+  const main = await mainWindowOrigin(page);
+  assert.ok(main.title.left >= 0 && main.title.right <= layout.pageWidth, 'the whole window is seen');
+
+  const tap = async (control, text = '') => {
+    const point = centreOf(control, main);
+    await page.touchscreen.tap(point.x, point.y);
+    await sleep(100);
+    if (text) {
+      assert.equal(await page.evaluate(() => document.activeElement.tagName), 'INPUT',
+        'a tap on a box opens the on-screen keyboard');
+      // One character at a time, as an on-screen keyboard gives them.
+      for (const character of text) {
+        await page.keyboard.sendCharacter(character);
+      }
+    }
+  };
+  await tap('Form1.Text1', '3');
+  await tap('Form1.Text2', '6');
+  await tap('Form1.Text3', '49');
+  await tap('Form1.Option4');
+  const told = await nextAnnouncement(page, () => tap('Form1.Command1'));
+  assert.match(told, /^Game 1: (\d{1,2}, ){5}\d{1,2}\. Game 2: .* Game 3: [^.]*\.$/, `told: ${told}`);
+  assert.deepEqual(trouble, []);
+  await page.close();
+}
+
+// Where the browser has no WebAssembly or no WebGL, the page says so in plain words.
+async function withoutWhatItNeeds(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    for (const [take, problem] of [
+      [() => delete globalThis.WebAssembly, /it needs WebAssembly/],
+      [() => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function withoutWebGL(kind, ...options) {
+          return kind.startsWith('webgl') ? null : getContext.call(this, kind, ...options);
+        };
+      }, /it needs WebGL/],
+    ]) {
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument(take);
+      await page.goto(url);
+      await page.waitForFunction(() => document.body.dataset.state === 'failed');
+      assert.match(await page.$eval('#problem', (text) => text.textContent), problem);
+      await page.close();
+    }
+  } finally {
+    await context.close();
+  }
+}
+
+async function main() {
+  assert.ok(fs.existsSync(path.join(site, 'index.html')), `no site in ${site}`);
+  const server = await serveSite(site);
+  let browser;
+  try {
+    browser = await launchChromium();
+    await desktopInEnglish(browser, server.url);
+    console.log('desktop, in English: passed');
+    await withoutWhatItNeeds(browser, server.url);
+    console.log('without WebAssembly or WebGL: passed');
+    await phone(browser, server.url);
+    console.log('phone: passed');
+    await desktopInGerman(server.url);
+    console.log('desktop, in German: passed');
+  } finally {
+    await browser?.close();
+    server.stop();
+  }
+}
+
+main().catch((error) => {
+  console.error(`FAILED: ${error.stack ?? error}`);
+  process.exit(1);
+});
