@@ -26,6 +26,19 @@
     element('start-again').textContent = texts.startAgain;
   }
 
+  // A phone lays the page out as wide as index.html says the windows need and scales that to its
+  // screen. Qt draws well only with at least a device pixel to each of its pixels: where the
+  // scale would leave less, the page keeps its size and scrolls sideways instead.
+  function fitTheScreen() {
+    const viewport = document.querySelector('meta[name="viewport"]');
+    const needed = Number(viewport.content.match(/width=(\d+)/)[1]);
+    if (devicePixelRatio * Math.min(1, screen.width / needed) < 1) {
+      viewport.content = 'width=device-width, initial-scale=1';
+      document.body.classList.add('scrolls-sideways');
+      element('screen').style.minWidth = `${needed}px`;
+    }
+  }
+
   function showProblem(text) {
     element('loading').hidden = true;
     const problem = element('problem');
@@ -136,6 +149,7 @@
 
   async function start() {
     speakTheUsersLanguage();
+    fitTheScreen();
     element('start-again').addEventListener('click', () => location.reload());
     if (!canRunWebAssembly()) {
       showProblem(texts.noWebAssembly);

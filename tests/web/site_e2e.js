@@ -340,6 +340,17 @@ async function phone(browser, url) {
   assert.match(told, /^Game 1: (\d{1,2}, ){5}\d{1,2}\. Game 2: .* Game 3: [^.]*\.$/, `told: ${told}`);
   assert.deepEqual(trouble, []);
   await page.close();
+
+  // A phone with one device pixel to a CSS pixel would draw the scaled window with less than
+  // one to each of Qt's: it shows the page unscaled and scrolls sideways to the rest.
+  const coarse = await browser.newPage();
+  await coarse.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await openSite(coarse, url);
+  assert.deepEqual(await coarse.evaluate(() => ({
+    scale: visualViewport.scale,
+    scrollsSideways: document.body.scrollWidth > document.body.clientWidth,
+  })), { scale: 1, scrollsSideways: true });
+  await coarse.close();
 }
 
 // Where the browser has no WebAssembly or no WebGL, the page says so in plain words.
