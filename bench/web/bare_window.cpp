@@ -2,9 +2,9 @@
 // browser and loaded by the same page: the toolkit's own cost of starting in a page, against
 // which the program's start is measured. It tells the page it is shown as the program does,
 // once its first paint is over.
+#include "bench/startup/bare_window.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QTimer>
 #include <emscripten/val.h>
 
@@ -34,11 +34,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     BareWindow window;
-    for (const char *title : {"&File", "&List Numbers", "&Probability Calculator", "&Help"}) {
-        window.menuBar()->addMenu(QString::fromLatin1(title));
-    }
-    window.setCentralWidget(new QWidget(&window));
-    window.resize(475, 391 + window.menuBar()->sizeHint().height());
+    dressAsTheMainWindow(window);
     window.showNormal();
     return QApplication::exec();
 }
