@@ -10,6 +10,21 @@
 qt_options=()
 qt_toolchain=()
 
+# What neither the program nor its tests ever load, whatever the platform: modules, tablet events
+# (which Debian's source could not build for Windows: it lacks wintab.h), the system's libraries
+# that Qt would otherwise look for, and image formats.
+# shellcheck disable=SC2034 # used by the scripts that source this one
+qt_never_loaded=(
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_testlib=OFF -DFEATURE_tabletevent=OFF
+    -DFEATURE_sql_sqlite=OFF -DFEATURE_openssl=OFF
+    -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_icu=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+)
+
 # Prints the folder a build of Qt for PLATFORM with COMPILER (its name and version) lands in.
 qt_cache_dir() {
     local platform=$1 compiler=$2 version key cache

@@ -8,21 +8,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/qt-cache.sh"
 
 # Core, Gui, Widgets and the Windows platform and style plugins: what the program links and
-# loads, as DLLs (Qt is LGPL). Debian's source lacks wintab.h, so no tablet events.
+# loads, as DLLs (Qt is LGPL). Direct2D and FreeType stay, as Qt 6.4's Windows platform does not
+# link without them.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
     -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-    -DFEATURE_testlib=OFF -DFEATURE_tabletevent=OFF
-    -DFEATURE_sql_sqlite=OFF -DFEATURE_openssl=OFF
-    -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_icu=OFF
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
-    -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
-    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    "${qt_never_loaded[@]}"
 )
 qt_toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake")
 
