@@ -230,12 +230,15 @@ async function desktopInEnglish(browser, url) {
     await waitForMainWindowAlone(page, main.title);
   }
 
-  // Clear empties the boxes: a copy then leaves the clipboard empty.
+  // Clear empties the boxes: a copy then leaves the clipboard empty, and a Draw is refused.
   const beforeClear = await tones(page);
   await click(page, centreOf('Form1.Command2', main));
   assert.equal(await tones(page), beforeClear + 1, 'Clear sounds the bell');
   await click(page, centreOf('Form1.Command3', main));
   await page.waitForFunction(() => navigator.clipboard.readText().then((text) => text === ''));
+  assert.equal(await nextAnnouncement(page, () => click(page, centreOf('Form1.Command1', main))),
+    'No games were drawn.');
+  assert.equal(await tones(page), beforeClear + 2, 'a refused Draw sounds the bell too');
 
   // Nothing typed is kept: the page stores nothing but its own files.
   const stored = await page.evaluate(async () => ({
@@ -246,8 +249,16 @@ async function desktopInEnglish(browser, url) {
   }));
   assert.deepEqual(stored, { local: 0, session: 0, databases: 0, cookies: '' });
 
-  // Offline: once the service worker keeps the site, a reload opens the program again.
+  // Installable: the manifest reads without error, and the browser would put the page on a home
+  // screen once the service worker runs.
   await page.evaluate(() => navigator.serviceWorker.ready);
+  const devtools = await page.createCDPSession();
+  const manifest = await devtools.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, []);
+  assert.equal(JSON.parse(manifest.data).name, 'Brelvane');
+  assert.deepEqual((await devtools.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+
+  // Offline: once the service worker keeps the site, a reload opens the program again.
   await page.waitForFunction(async () => {
     const names = await caches.keys();
     return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 10;
