@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.</source>
-        <translation>Bis zu fünfzehn Lottotipps mit 3 bis 12 Zahlen aus bis zu 80 Zahlen füllen, die Gewinnchancen jedes Tipps sehen und die Tipps in die Zwischenablage kopieren.</translation>
+        <translation>Bis zu fünfzehn Lottotipps mit 3 bis 12 aus bis zu 80 Zahlen erstellen, die Gewinnchancen jedes Tipps anzeigen und die Tipps in die Zwischenablage kopieren.</translation>
     </message>
     <message>
         <source>Brelvane, a lottery number picker</source>
@@ -22,11 +22,11 @@
     </message>
     <message>
         <source>Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.</source>
-        <translation>Brelvane kann in diesem Browser nicht laufen: Es braucht WebAssembly, das dieser Browser nicht hat oder abgeschaltet hat.</translation>
+        <translation>Brelvane kann in diesem Browser nicht ausgeführt werden: Es benötigt WebAssembly, das dieser Browser nicht unterstützt oder deaktiviert hat.</translation>
     </message>
     <message>
         <source>Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.</source>
-        <translation>Brelvane kann in diesem Browser nicht laufen: Es braucht zum Zeichnen seiner Fenster WebGL, das dieser Browser nicht hat oder abgeschaltet hat.</translation>
+        <translation>Brelvane kann in diesem Browser nicht ausgeführt werden: Es benötigt zum Zeichnen seiner Fenster WebGL, das dieser Browser nicht unterstützt oder deaktiviert hat.</translation>
     </message>
     <message>
         <source>Brelvane could not be loaded. Check the connection, then reload the page.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.</source>
-        <translation>Remplissez jusqu&apos;à quinze grilles de loterie de 3 à 12 numéros parmi 80 au plus, voyez les probabilités de chaque grille et copiez les grilles dans le presse-papiers.</translation>
+        <translation>Remplissez jusqu&apos;à quinze grilles de loterie de 3 à 12 numéros parmi 80 au plus, consultez les probabilités de chaque grille et copiez les grilles dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Brelvane, a lottery number picker</source>
@@ -22,11 +22,11 @@
     </message>
     <message>
         <source>Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.</source>
-        <translation>Brelvane ne peut pas fonctionner dans ce navigateur&#xa0;: il lui faut WebAssembly, et ce navigateur ne l&apos;a pas ou l&apos;a désactivé.</translation>
+        <translation>Brelvane ne peut pas fonctionner dans ce navigateur&#xa0;: il lui faut WebAssembly, et ce navigateur ne le prend pas en charge ou l&apos;a désactivé.</translation>
     </message>
     <message>
         <source>Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.</source>
-        <translation>Brelvane ne peut pas fonctionner dans ce navigateur&#xa0;: il lui faut WebGL pour dessiner ses fenêtres, et ce navigateur ne l&apos;a pas ou l&apos;a désactivé.</translation>
+        <translation>Brelvane ne peut pas fonctionner dans ce navigateur&#xa0;: il lui faut WebGL pour dessiner ses fenêtres, et ce navigateur ne le prend pas en charge ou l&apos;a désactivé.</translation>
     </message>
     <message>
         <source>Brelvane could not be loaded. Check the connection, then reload the page.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.</source>
-        <translation>Compila fino a quindici giocate del lotto da 3 a 12 numeri su un massimo di 80, guarda le probabilità di ogni giocata e copia le giocate negli appunti.</translation>
+        <translation>Compila fino a quindici giocate del lotto da 3 a 12 numeri su un massimo di 80, visualizza le probabilità di ogni giocata e copia le giocate negli appunti.</translation>
     </message>
     <message>
         <source>Brelvane, a lottery number picker</source>
@@ -22,11 +22,11 @@
     </message>
     <message>
         <source>Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.</source>
-        <translation>Brelvane non può funzionare in questo browser: richiede WebAssembly, e questo browser non lo ha o lo ha disattivato.</translation>
+        <translation>Brelvane non può funzionare in questo browser: richiede WebAssembly, e questo browser non lo supporta o lo ha disattivato.</translation>
     </message>
     <message>
         <source>Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.</source>
-        <translation>Brelvane non può funzionare in questo browser: richiede WebGL per disegnare le sue finestre, e questo browser non lo ha o lo ha disattivato.</translation>
+        <translation>Brelvane non può funzionare in questo browser: richiede WebGL per disegnare le sue finestre, e questo browser non lo supporta o lo ha disattivato.</translation>
     </message>
     <message>
         <source>Brelvane could not be loaded. Check the connection, then reload the page.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.</source>
-        <translation>Preencha até quinze jogos de loteria de 3 a 12 números entre no máximo 80, veja as probabilidades de qualquer jogo e copie os jogos para a área de transferência.</translation>
+        <translation>Preencha até quinze jogos de loteria de 3 a 12 números dentre até 80, veja as probabilidades de qualquer jogo e copie os jogos para a área de transferência.</translation>
     </message>
     <message>
         <source>Brelvane, a lottery number picker</source>
@@ -22,11 +22,11 @@
     </message>
     <message>
         <source>Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.</source>
-        <translation>O Brelvane não pode funcionar neste navegador: ele precisa do WebAssembly, e este navegador não o tem ou o desativou.</translation>
+        <translation>O Brelvane não pode ser executado neste navegador: ele precisa do WebAssembly, e este navegador não oferece suporte a ele ou o desativou.</translation>
     </message>
     <message>
         <source>Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.</source>
-        <translation>O Brelvane não pode funcionar neste navegador: ele precisa do WebGL para desenhar suas janelas, e este navegador não o tem ou o desativou.</translation>
+        <translation>O Brelvane não pode ser executado neste navegador: ele precisa do WebGL para desenhar suas janelas, e este navegador não oferece suporte a ele ou o desativou.</translation>
     </message>
     <message>
         <source>Brelvane could not be loaded. Check the connection, then reload the page.</source>
@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>Start again</source>
-        <translation>Iniciar de novo</translation>
+        <translation>Iniciar novamente</translation>
     </message>
 </context>
 <context>
