@@ -9,11 +9,10 @@ namespace brelvane {
 // Keeps the program's windows in a browser page as a desktop's window manager would. It places
 // them, as the designs' places on a desktop screen mean nothing there: the first window shown,
 // the main window, opens at its own size (not filling the page, as Qt would show it) centred at
-// the top of the page,
-// and every window after it keeps the place the designs give it beside the main window. A
-// window that would reach past the page's edges is moved inside them. And a window that closes
-// hands the keyboard back to the one it was opened from. Watches the whole application while it
-// lives.
+// the top of the page, and every window after it keeps the place the designs give it beside the
+// main window. A window that would reach past the page's edges is moved inside them. And a
+// window that closes hands the keyboard back to the one it was opened from. Watches the whole
+// application while it lives.
 class PageWindows final : public QObject
 {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, those of the Debian packages named that are missing; does nothing
-# when all are present. BRELVANE_APT_UPDATE=1 refreshes the package lists even then (a source
-# list was just added).
+# when all are present.
 #   scripts/install-packages.sh PACKAGE...
 set -euo pipefail
 
@@ -19,10 +18,8 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 
-if ((${#missing[@]} > 0)) || [[ ${BRELVANE_APT_UPDATE:-0} == 1 ]]; then
-    "${sudo_cmd[@]}" apt-get update -q
-fi
 if ((${#missing[@]} > 0)); then
+    "${sudo_cmd[@]}" apt-get update -q
     echo "Installing missing packages: ${missing[*]}"
     "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Lints every shell script with shellcheck, every Python file with pyflakes, or checks every
-# JavaScript file's syntax with node, among the
-# project's files (scripts/source_files.py: what git tracks or would add, or in a tree without
-# git, such as a source archive, the same files from the tree). Fails on any finding.
+# JavaScript file's syntax with node, among the project's files (scripts/source_files.py: what
+# git tracks or would add, or in a tree without git, such as a source archive, the same files
+# from the tree). Fails on any finding.
 # The tools are SHELLCHECK, PYFLAKES, NODE and PYTHON when set, as CTest sets them to those CMake
 # found.
 # Usage: scripts/lint.sh shell|python|javascript

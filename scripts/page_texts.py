@@ -2,8 +2,8 @@
 """Writes the browser page's texts in each language the program speaks, from the translations.
 
 The page's texts are the WebPage context of translations/brelvane_*.ts, which lupdate reads from
-web/page_texts.js. Writes translations.js, the table page.js looks a text up in, and one web app manifest for
-each language, the manifest given with its description translated. The English texts that
+web/page_texts.js. Writes translations.js, the table page.js looks a text up in, and one web app
+manifest for each language, the manifest given with its description translated. The English texts that
 index.html and the manifest show before the page's script runs must be texts of that context:
 one that is not fails the build, so the page cannot drift from its translations.
 Usage: scripts/page_texts.py OUTPUT_DIR INDEX_HTML MANIFEST TS_FILE...
@@ -73,7 +73,7 @@ def main(output, index_html, manifest_file, ts_files):
     manifest = json.loads(pathlib.Path(manifest_file).read_text(encoding="utf-8"))
     for shown in page.texts + [manifest["description"]]:
         if shown not in sources:
-            sys.exit(f"page_texts.py: {shown!r} is shown by the page but is no text of page.js")
+            sys.exit(f"page_texts.py: {shown!r} is shown by the page but is no text of page_texts.js")
 
     table = json.dumps(translations, ensure_ascii=False, indent=2, sort_keys=True)
     (output / "translations.js").write_text(

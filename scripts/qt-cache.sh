@@ -25,10 +25,16 @@ qt_never_loaded=(
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
 )
 
+# The host Qt's source version: the host's moc and rcc build the program for every platform, so
+# the versions must match.
+qt_source_version() {
+    dpkg-query -W -f='${source:Version}' qt6-base-dev
+}
+
 # Prints the folder a build of Qt for PLATFORM with COMPILER (its name and version) lands in.
 qt_cache_dir() {
     local platform=$1 compiler=$2 version key cache
-    version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    version=$(qt_source_version)
     key=$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-12)
     cache=${BRELVANE_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brelvane}
     echo "$cache/qt-$platform-${version//[^A-Za-z0-9.]/_}-$compiler-$key"
@@ -46,15 +52,13 @@ qt_build_once() {
 }
 
 qt_build() {
-    local dir=$1 version source_dir
-    version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    local dir=$1 source_dir
     # Whatever a broken build left goes, but not a set-up the caller made (emsdk/).
     rm -rf "$dir/source" "$dir/build" "$dir/prefix"
     mkdir -p "$dir/source"
     cd "$dir/source" || return
-    # The host's moc and rcc build the program for every platform, so the versions must match;
     # apt-get checks the source against the archive's signatures.
-    apt-get source -q "qt6-base=$version"
+    apt-get source -q "qt6-base=$(qt_source_version)"
     source_dir=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 
     nice -n 5 cmake -S "$source_dir" -B "$dir/build" -G Ninja \

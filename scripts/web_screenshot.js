@@ -51,7 +51,6 @@ async function main() {
     await phone.goto(server.url);
     await phone.waitForFunction(() => document.body.dataset.state === 'running');
     await drawGames(phone, { touch: true });
-    // The phone's top part, at two pixels to each of its CSS pixels.
     // The phone's top part, where the window is: cut from the whole screen, as Chromium's own cut
     // of a scaled page draws it wrongly.
     const whole = await phone.screenshot({ encoding: 'base64' });

@@ -11,7 +11,6 @@ set(BRELVANE_WEB_FACES
     /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
     /usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf
     /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-set(face_aliases)
 foreach(face IN LISTS BRELVANE_WEB_FACES)
     get_filename_component(name ${face} NAME)
     set_source_files_properties(${face} PROPERTIES QT_RESOURCE_ALIAS ${name})
@@ -41,4 +40,3 @@ qt_add_resources(brelvane "qt_files" PREFIX /qt
     FILES ${PROJECT_SOURCE_DIR}/cmake/web/qt.conf ${qt_translations})
 
 brelvane_run_by_page(brelvane)
-

@@ -180,7 +180,7 @@ async function desktopInEnglish(browser, url) {
 
   // Copy puts the games on the system clipboard, in the program's format.
   await click(page, centreOf('Form1.Command3', main));
-  await sleep(200);
+  await page.waitForFunction(() => navigator.clipboard.readText().then((text) => text !== ''));
   const copied = await clipboard(page);
   checkGames(copied, 6);
   assert.ok(told.startsWith(`Game 1: ${copied.split('\r')[0].split(':')[1].trim()}.`),
