@@ -10,15 +10,16 @@ source "$(dirname "$0")/qt-cache.sh"
 
 # Core, Gui and Widgets, static (the only way Qt builds for the web), without threads (a page
 # without cross-origin isolation has none), with OpenGL (Qt's web backing store paints with
-# WebGL); none of the modules, plugins and image formats the program never loads. Built for size:
-# a page downloads all of it, and its windows draw quickly enough without SIMD.
+# WebGL); none of the modules, plugins and image formats the program never loads, nor Qt Test
+# (the page's tests drive the page itself). Built for size: a page downloads all of it, and its
+# windows draw quickly enough without SIMD.
 qt_options=(
     -DCMAKE_BUILD_TYPE=MinSizeRel
     -DBUILD_SHARED_LIBS=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_thread=OFF
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
-    "${qt_never_loaded[@]}" -DFEATURE_ico=OFF -DFEATURE_sse2=OFF
+    "${qt_never_loaded[@]}" -DFEATURE_testlib=OFF -DFEATURE_ico=OFF -DFEATURE_sse2=OFF
 )
 qt_toolchain=(
     -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
