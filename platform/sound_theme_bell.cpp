@@ -2,6 +2,7 @@
 
 #include "brelvane/identity.h"
 
+#include <QCoreApplication>
 #include <canberra.h>
 #include <cstdio>
 #include <dlfcn.h>
@@ -58,6 +59,15 @@ class Canberra
     void *const library_;
 };
 
+// Says once on stderr, in the user's language, why the bell stays silent.
+void saySilent(const QString &why)
+{
+    const QString message = QCoreApplication::translate("brelvane::SoundThemeBell",
+                                                        "brelvane: the bell stays silent: %1\n")
+                                .arg(why);
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+}
+
 } // namespace
 
 SoundThemeBell::~SoundThemeBell()
@@ -91,8 +101,11 @@ void SoundThemeBell::play()
     int status = CA_ERROR_NOTAVAILABLE;
     if (!canberra.loaded()) {
         const char *const why = dlerror();
-        std::fprintf(stderr, "brelvane: the bell stays silent: libcanberra cannot be loaded%s%s\n",
-                     why != nullptr ? ": " : "", why != nullptr ? why : "");
+        saySilent(why != nullptr ? QCoreApplication::translate("brelvane::SoundThemeBell",
+                                                               "libcanberra cannot be loaded: %1")
+                                       .arg(QString::fromLocal8Bit(why))
+                                 : QCoreApplication::translate("brelvane::SoundThemeBell",
+                                                               "libcanberra cannot be loaded"));
     } else {
         status = canberra.create(&context);
         if (status == CA_SUCCESS) {
@@ -103,7 +116,7 @@ void SoundThemeBell::play()
             status = canberra.open(context);
         }
         if (status != CA_SUCCESS) {
-            std::fprintf(stderr, "brelvane: the bell stays silent: %s\n", canberra.error(status));
+            saySilent(QString::fromLocal8Bit(canberra.error(status)));
         }
     }
 

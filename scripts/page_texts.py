@@ -11,33 +11,11 @@ Usage: scripts/page_texts.py OUTPUT_DIR INDEX_HTML MANIFEST TS_FILE...
 import html.parser
 import json
 import pathlib
-import re
 import sys
-import xml.etree.ElementTree as ElementTree
+
+import ts_texts
 
 CONTEXT = "WebPage"
-
-
-def read_messages(ts_file):
-    """The page's texts in one .ts file: every English text, and those finished translated."""
-    root = ElementTree.parse(ts_file).getroot()
-    sources = set()
-    translated = {}
-    for context in root.iter("context"):
-        if context.findtext("name") != CONTEXT:
-            continue
-        for message in context.iter("message"):
-            source = message.findtext("source")
-            sources.add(source)
-            translation = message.find("translation")
-            if translation is not None and translation.get("type") is None and translation.text:
-                translated[source] = translation.text
-    return sources, translated
-
-
-def language_of(ts_file):
-    """brelvane_pt_BR.ts: pt_BR, as the program names its translations."""
-    return re.fullmatch(r"brelvane_(.+)\.ts", pathlib.Path(ts_file).name).group(1)
 
 
 class ShownTexts(html.parser.HTMLParser):
@@ -65,8 +43,9 @@ def main(output, index_html, manifest_file, ts_files):
     sources = set()
     translations = {}
     for ts_file in sorted(ts_files):
-        texts, translations[language_of(ts_file)] = read_messages(ts_file)
-        sources |= texts
+        texts = ts_texts.read(ts_file, CONTEXT)
+        translations[texts.language] = texts.translated
+        sources |= texts.sources.keys()
 
     page = ShownTexts()
     page.feed(pathlib.Path(index_html).read_text(encoding="utf-8"))

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>Lottery Number Picker</source>
+        <extracomment>The kind of program a desktop&apos;s menu shows under its name.</extracomment>
+        <translation>Lottozahlen-Generator</translation>
+    </message>
+    <message>
+        <source>Pick numbers for lottery games, work out the odds and copy the games</source>
+        <extracomment>The menu entry&apos;s tooltip, and the Windows Start-menu shortcut&apos;s description.</extracomment>
+        <translation>Zahlen für Lottotipps wählen, Gewinnchancen berechnen und die Tipps kopieren</translation>
+        <extra-nsis>ShortcutDescription</extra-nsis>
+    </message>
+    <message>
+        <source>lottery;lotto;numbers;odds;powerball;</source>
+        <extracomment>Words a desktop&apos;s search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>Lotto;Lotterie;Zahlen;Tipp;Gewinnchance;Powerball;</translation>
+    </message>
+    <message>
+        <source>Pick numbers for lottery games</source>
+        <extracomment>A software centre&apos;s one-line summary.</extracomment>
+        <translation>Zahlen für Lottotipps wählen</translation>
+    </message>
+    <message>
+        <source>Brelvane fills up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80. Draw every ball at most once, or take the last ball from a fresh batch as in bonus and Powerball games, and give a favourite number a greater chance of appearing.</source>
+        <translation>Brelvane füllt bis zu fünfzehn Lottotipps mit 3 bis 12 aus bis zu 80 Zahlen. Jede Kugel wird höchstens einmal gezogen, oder die letzte kommt wie bei Bonus- und Powerball-Spielen aus einer zweiten Trommel. Eine Lieblingszahl kann eine größere Chance bekommen, gezogen zu werden.</translation>
+    </message>
+    <message>
+        <source>List each game in the order drawn or from lowest to highest</source>
+        <translation>Jeden Tipp in Ziehungsreihenfolge oder aufsteigend sortiert auflisten</translation>
+    </message>
+    <message>
+        <source>Copy the games to the clipboard, one line per game</source>
+        <translation>Die Tipps in die Zwischenablage kopieren, eine Zeile je Tipp</translation>
+    </message>
+    <message>
+        <source>Work out the odds of any k winning numbers from n</source>
+        <translation>Die Wahrscheinlichkeit für k Gewinnzahlen aus n berechnen</translation>
+    </message>
+    <message>
+        <source>See a lucky number of the day</source>
+        <translation>Die Glückszahl des Tages ansehen</translation>
+    </message>
+    <message>
+        <source>The main window after a draw of five games</source>
+        <extracomment>A software centre&apos;s caption under the picture of the main window.</extracomment>
+        <translation>Das Hauptfenster mit fünf ausgefüllten Tipps</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>What a software centre says of this version.</extracomment>
+        <translation>Die erste Veröffentlichung.</translation>
+    </message>
+    <message>
+        <source>Uninstall Brelvane</source>
+        <extracomment>The Windows Start-menu shortcut that removes the program.</extracomment>
+        <translation>Brelvane deinstallieren</translation>
+        <extra-nsis>UninstallShortcut</extra-nsis>
+    </message>
+</context>
+<context>
     <name>WebPage</name>
     <message>
         <source>Brelvane: lottery number picker</source>
@@ -115,7 +175,7 @@
     </message>
     <message>
         <source>No games were drawn.</source>
-        <translation>Es wurden keine Tipps gezogen.</translation>
+        <translation>Es wurden keine Zahlen gezogen.</translation>
     </message>
     <message>
         <source>Brelvane</source>
@@ -394,6 +454,23 @@
     </message>
 </context>
 <context>
+    <name>brelvane::SoundThemeBell</name>
+    <message>
+        <source>brelvane: the bell stays silent: %1
+</source>
+        <translation>brelvane: Signalton bleibt stumm: %1
+</translation>
+    </message>
+    <message>
+        <source>libcanberra cannot be loaded: %1</source>
+        <translation>libcanberra kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>libcanberra cannot be loaded</source>
+        <translation>libcanberra kann nicht geladen werden</translation>
+    </message>
+</context>
+<context>
     <name>brelvane::messages</name>
     <message>
         <source>%1 and %2</source>
@@ -409,7 +486,7 @@
     </message>
     <message>
         <source>With --odds: the two counts.</source>
-        <translation>Mit --odds: die beiden Anzahlen.</translation>
+        <translation>Mit --odds: die beiden Werte.</translation>
     </message>
     <message>
         <source>brelvane: %1
@@ -519,7 +596,7 @@ Try &apos;brelvane --help&apos; for more information.
     </message>
     <message>
         <source>no Qt platform plugin &apos;%1&apos;; choose one of %2</source>
-        <translation>kein Qt-Plattform-Plugin „%1“; eines davon wählen: %2</translation>
+        <translation>kein Qt-Plattform-Plugin „%1“; verfügbar: %2</translation>
     </message>
     <message>
         <source>cannot reach the display (%1)</source>
@@ -535,7 +612,7 @@ Try &apos;brelvane --help&apos; for more information.
     </message>
     <message>
         <source>Draw games and print them, one line each, instead of opening the window.</source>
-        <translation>Tipps ziehen und ausgeben, je Tipp eine Zeile, statt das Fenster zu öffnen.</translation>
+        <translation>Zahlen für die Tipps ziehen und je Tipp eine Zeile ausgeben, statt das Fenster zu öffnen.</translation>
     </message>
     <message>
         <source>With --draw: how many games, %1 to %2.</source>

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>Lottery Number Picker</source>
+        <extracomment>The kind of program a desktop&apos;s menu shows under its name.</extracomment>
+        <translation>Generatore di numeri del lotto</translation>
+    </message>
+    <message>
+        <source>Pick numbers for lottery games, work out the odds and copy the games</source>
+        <extracomment>The menu entry&apos;s tooltip, and the Windows Start-menu shortcut&apos;s description.</extracomment>
+        <translation>Scegliere numeri per giochi del lotto, calcolare le probabilità e copiare le giocate</translation>
+        <extra-nsis>ShortcutDescription</extra-nsis>
+    </message>
+    <message>
+        <source>lottery;lotto;numbers;odds;powerball;</source>
+        <extracomment>Words a desktop&apos;s search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>lotto;lotteria;numeri;giocata;probabilità;powerball;</translation>
+    </message>
+    <message>
+        <source>Pick numbers for lottery games</source>
+        <extracomment>A software centre&apos;s one-line summary.</extracomment>
+        <translation>Scegliere numeri per giochi del lotto</translation>
+    </message>
+    <message>
+        <source>Brelvane fills up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80. Draw every ball at most once, or take the last ball from a fresh batch as in bonus and Powerball games, and give a favourite number a greater chance of appearing.</source>
+        <translation>Brelvane compila fino a quindici giocate da 3 a 12 numeri su un massimo di 80. Ogni pallina esce al massimo una volta, oppure l&apos;ultima da un&apos;altra urna come nei giochi bonus e powerball, e un numero preferito può avere più probabilità di uscire.</translation>
+    </message>
+    <message>
+        <source>List each game in the order drawn or from lowest to highest</source>
+        <translation>Elencare ogni giocata in ordine di estrazione o in ordine crescente</translation>
+    </message>
+    <message>
+        <source>Copy the games to the clipboard, one line per game</source>
+        <translation>Copiare le giocate negli appunti, una riga per giocata</translation>
+    </message>
+    <message>
+        <source>Work out the odds of any k winning numbers from n</source>
+        <translation>Calcolare la probabilità di indovinare k numeri vincenti su n</translation>
+    </message>
+    <message>
+        <source>See a lucky number of the day</source>
+        <translation>Vedere il numero fortunato del giorno</translation>
+    </message>
+    <message>
+        <source>The main window after a draw of five games</source>
+        <extracomment>A software centre&apos;s caption under the picture of the main window.</extracomment>
+        <translation>La finestra principale dopo aver generato cinque giocate</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>What a software centre says of this version.</extracomment>
+        <translation>La prima versione.</translation>
+    </message>
+    <message>
+        <source>Uninstall Brelvane</source>
+        <extracomment>The Windows Start-menu shortcut that removes the program.</extracomment>
+        <translation>Disinstalla Brelvane</translation>
+        <extra-nsis>UninstallShortcut</extra-nsis>
+    </message>
+</context>
+<context>
     <name>WebPage</name>
     <message>
         <source>Brelvane: lottery number picker</source>
@@ -115,7 +175,7 @@
     </message>
     <message>
         <source>No games were drawn.</source>
-        <translation>Nessuna giocata estratta.</translation>
+        <translation>Nessuna giocata generata.</translation>
     </message>
     <message>
         <source>Brelvane</source>
@@ -133,7 +193,7 @@
     <message>
         <source>From a total of</source>
         <extracomment>Cyan question marks follow it directly, then &quot;Numbers:&quot; on the line below: end it where the English ends, with blanks between its words if need be.</extracomment>
-        <translation>Fra un totale di</translation>
+        <translation>Su  un totale di</translation>
     </message>
     <message>
         <source>Numbers:</source>
@@ -157,7 +217,7 @@
     </message>
     <message>
         <source>Number of Games</source>
-        <translation>Numero di giocate</translation>
+        <translation>Quante giocate</translation>
     </message>
     <message>
         <source>1 to 15</source>
@@ -173,7 +233,7 @@
     </message>
     <message>
         <source>From a total of how many Numbers</source>
-        <translation>Fra un totale di quanti numeri</translation>
+        <translation>Su un totale di quanti numeri</translation>
     </message>
     <message>
         <source>3 to 80</source>
@@ -222,7 +282,7 @@
     </message>
     <message>
         <source>Draw</source>
-        <translation>Estrai</translation>
+        <translation>Genera</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -234,7 +294,7 @@
     </message>
     <message>
         <source>Results ...</source>
-        <translation>Risultati ...</translation>
+        <translation>Risultati…</translation>
     </message>
     <message>
         <source>Result row %1</source>
@@ -254,7 +314,7 @@
     </message>
     <message>
         <source>Today&apos;s &amp;Lucky No.</source>
-        <translation>&amp;Numero fortunato del giorno</translation>
+        <translation>&amp;Numero fortunato</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -354,7 +414,7 @@
     </message>
     <message>
         <source>Simply answer the questions on the left side of the selector, then press calculate.</source>
-        <translation>Rispondi alle domande nella parte sinistra della finestra, poi premi «Estrai».</translation>
+        <translation>Rispondi alle domande nella parte sinistra della finestra, poi premi «Genera».</translation>
     </message>
     <message>
         <source>Listing the Numbers</source>
@@ -394,6 +454,23 @@
     </message>
 </context>
 <context>
+    <name>brelvane::SoundThemeBell</name>
+    <message>
+        <source>brelvane: the bell stays silent: %1
+</source>
+        <translation>brelvane: segnale acustico non disponibile: %1
+</translation>
+    </message>
+    <message>
+        <source>libcanberra cannot be loaded: %1</source>
+        <translation>impossibile caricare libcanberra: %1</translation>
+    </message>
+    <message>
+        <source>libcanberra cannot be loaded</source>
+        <translation>impossibile caricare libcanberra</translation>
+    </message>
+</context>
+<context>
     <name>brelvane::messages</name>
     <message>
         <source>%1 and %2</source>
@@ -401,7 +478,7 @@
     </message>
     <message>
         <source>Picks numbers for lottery games. Without options it opens its window.</source>
-        <translation>Sceglie numeri per le lotterie. Senza opzioni apre la sua finestra.</translation>
+        <translation>Sceglie numeri per giochi del lotto. Senza opzioni apre la sua finestra.</translation>
     </message>
     <message>
         <source>%1 Also --%2.</source>
@@ -535,7 +612,7 @@ Usare &apos;brelvane --help&apos; per ulteriori informazioni.
     </message>
     <message>
         <source>Draw games and print them, one line each, instead of opening the window.</source>
-        <translation>Estrae giocate e le stampa, una per riga, invece di aprire la finestra.</translation>
+        <translation>Genera giocate e le stampa, una per riga, invece di aprire la finestra.</translation>
     </message>
     <message>
         <source>With --draw: how many games, %1 to %2.</source>

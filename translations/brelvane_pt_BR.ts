@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Metadata</name>
+    <message>
+        <source>Lottery Number Picker</source>
+        <extracomment>The kind of program a desktop&apos;s menu shows under its name.</extracomment>
+        <translation>Gerador de números de loteria</translation>
+    </message>
+    <message>
+        <source>Pick numbers for lottery games, work out the odds and copy the games</source>
+        <extracomment>The menu entry&apos;s tooltip, and the Windows Start-menu shortcut&apos;s description.</extracomment>
+        <translation>Escolher números para jogos de loteria, calcular as probabilidades e copiar os jogos</translation>
+        <extra-nsis>ShortcutDescription</extra-nsis>
+    </message>
+    <message>
+        <source>lottery;lotto;numbers;odds;powerball;</source>
+        <extracomment>Words a desktop&apos;s search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>loteria;dezenas;números;sorteio;aposta;jogo;probabilidade;powerball;</translation>
+    </message>
+    <message>
+        <source>Pick numbers for lottery games</source>
+        <extracomment>A software centre&apos;s one-line summary.</extracomment>
+        <translation>Escolher números para jogos de loteria</translation>
+    </message>
+    <message>
+        <source>Brelvane fills up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80. Draw every ball at most once, or take the last ball from a fresh batch as in bonus and Powerball games, and give a favourite number a greater chance of appearing.</source>
+        <translation>O Brelvane preenche até quinze jogos de 3 a 12 números dentre até 80. Cada bola sai no máximo uma vez, ou a última de outro globo como em jogos bônus e Powerball, e um número favorito pode ter mais chances de sair.</translation>
+    </message>
+    <message>
+        <source>List each game in the order drawn or from lowest to highest</source>
+        <translation>Listar cada jogo na ordem do sorteio ou do menor para o maior</translation>
+    </message>
+    <message>
+        <source>Copy the games to the clipboard, one line per game</source>
+        <translation>Copiar os jogos para a área de transferência, uma linha por jogo</translation>
+    </message>
+    <message>
+        <source>Work out the odds of any k winning numbers from n</source>
+        <translation>Calcular a probabilidade de acertar k números sorteados entre n</translation>
+    </message>
+    <message>
+        <source>See a lucky number of the day</source>
+        <translation>Ver o número da sorte do dia</translation>
+    </message>
+    <message>
+        <source>The main window after a draw of five games</source>
+        <extracomment>A software centre&apos;s caption under the picture of the main window.</extracomment>
+        <translation>A janela principal com cinco jogos gerados</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>What a software centre says of this version.</extracomment>
+        <translation>A primeira versão.</translation>
+    </message>
+    <message>
+        <source>Uninstall Brelvane</source>
+        <extracomment>The Windows Start-menu shortcut that removes the program.</extracomment>
+        <translation>Desinstalar o Brelvane</translation>
+        <extra-nsis>UninstallShortcut</extra-nsis>
+    </message>
+</context>
+<context>
     <name>WebPage</name>
     <message>
         <source>Brelvane: lottery number picker</source>
@@ -96,7 +156,7 @@
     <name>brelvane::LuckyNumberWindow</name>
     <message>
         <source>Today&apos;s Lucky No.</source>
-        <translation>Número da sorte</translation>
+        <translation>Nº da sorte do dia</translation>
     </message>
     <message>
         <source>Your Lucky Number for the day is</source>
@@ -115,7 +175,7 @@
     </message>
     <message>
         <source>No games were drawn.</source>
-        <translation>Nenhum jogo foi sorteado.</translation>
+        <translation>Nenhum jogo foi gerado.</translation>
     </message>
     <message>
         <source>Brelvane</source>
@@ -218,11 +278,11 @@
     </message>
     <message>
         <source>Enter Number</source>
-        <translation>Digite um valor</translation>
+        <translation>Digite aqui</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation>Sortear</translation>
+        <translation>Gerar</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -234,7 +294,7 @@
     </message>
     <message>
         <source>Results ...</source>
-        <translation>Jogos...</translation>
+        <translation>Jogos…</translation>
     </message>
     <message>
         <source>Result row %1</source>
@@ -250,11 +310,11 @@
     </message>
     <message>
         <source>&amp;Copy to Clipboard</source>
-        <translation>&amp;Copiar para a área de transferência</translation>
+        <translation>&amp;Copiar os jogos</translation>
     </message>
     <message>
         <source>Today&apos;s &amp;Lucky No.</source>
-        <translation>&amp;Número da sorte do dia</translation>
+        <translation>&amp;Nº da sorte do dia</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -354,7 +414,7 @@
     </message>
     <message>
         <source>Simply answer the questions on the left side of the selector, then press calculate.</source>
-        <translation>Basta responder às perguntas do lado esquerdo da janela e clicar em &quot;Sortear&quot;.</translation>
+        <translation>Basta responder às perguntas do lado esquerdo da janela e clicar em &quot;Gerar&quot;.</translation>
     </message>
     <message>
         <source>Listing the Numbers</source>
@@ -362,15 +422,15 @@
     </message>
     <message>
         <source>The numbers generated by the selector can be listed either in the order drawn (the default setting) or from lowest to highest by clicking on the desired setting in the List Numbers column of the main menu. However, powerball selections can only be listed in the order drawn.</source>
-        <translation>Os números gerados podem ser listados na ordem do sorteio (a configuração padrão) ou do menor para o maior; escolha a configuração desejada no menu &quot;Listar números&quot; da janela principal. Jogos bônus ou powerball, porém, são sempre listados na ordem do sorteio.</translation>
+        <translation>Os números gerados podem ser listados na ordem do sorteio (a configuração padrão) ou do menor para o maior; escolha a configuração desejada no menu &quot;Listar números&quot; da janela principal. Jogos bônus ou Powerball, porém, são sempre listados na ordem do sorteio.</translation>
     </message>
     <message>
         <source>Bonus / Powerball Style Draw</source>
-        <translation>Sorteio bônus / powerball</translation>
+        <translation>Sorteio bônus / Powerball</translation>
     </message>
     <message>
         <source>With a bonus or powerball style draw each number appears only once, except for the last number which is drawn from a new batch. This means that it may be the same as one of the other balls already drawn in the game.</source>
-        <translation>Em um sorteio bônus ou powerball, cada número sai uma só vez, exceto o último, que é sorteado de outro globo. Por isso, ele pode ser igual a uma das bolas já sorteadas no jogo.</translation>
+        <translation>Em um sorteio bônus ou Powerball, cada número sai uma só vez, exceto o último, que é sorteado de outro globo. Por isso, ele pode ser igual a uma das bolas já sorteadas no jogo.</translation>
     </message>
     <message>
         <source>To Factor In Your Favourite Number</source>
@@ -391,6 +451,23 @@
     <message>
         <source>Close Quick Help</source>
         <translation>Fechar a ajuda rápida</translation>
+    </message>
+</context>
+<context>
+    <name>brelvane::SoundThemeBell</name>
+    <message>
+        <source>brelvane: the bell stays silent: %1
+</source>
+        <translation>brelvane: o sinal sonoro ficará em silêncio: %1
+</translation>
+    </message>
+    <message>
+        <source>libcanberra cannot be loaded: %1</source>
+        <translation>não foi possível carregar a libcanberra: %1</translation>
+    </message>
+    <message>
+        <source>libcanberra cannot be loaded</source>
+        <translation>não foi possível carregar a libcanberra</translation>
     </message>
 </context>
 <context>
@@ -515,11 +592,11 @@ Tente &apos;brelvane --help&apos; para mais informações.
     </message>
     <message>
         <source>no Qt platform plugin &apos;%1&apos;</source>
-        <translation>sem plugin de plataforma Qt &apos;%1&apos;</translation>
+        <translation>plugin de plataforma Qt &apos;%1&apos; não encontrado</translation>
     </message>
     <message>
         <source>no Qt platform plugin &apos;%1&apos;; choose one of %2</source>
-        <translation>sem plugin de plataforma Qt &apos;%1&apos;; escolha um entre %2</translation>
+        <translation>plugin de plataforma Qt &apos;%1&apos; não encontrado; escolha um entre %2</translation>
     </message>
     <message>
         <source>cannot reach the display (%1)</source>
@@ -535,7 +612,7 @@ Tente &apos;brelvane --help&apos; para mais informações.
     </message>
     <message>
         <source>Draw games and print them, one line each, instead of opening the window.</source>
-        <translation>Sorteia jogos e os mostra, um por linha, em vez de abrir a janela.</translation>
+        <translation>Gera jogos e os mostra, um por linha, em vez de abrir a janela.</translation>
     </message>
     <message>
         <source>With --draw: how many games, %1 to %2.</source>
@@ -551,7 +628,7 @@ Tente &apos;brelvane --help&apos; para mais informações.
     </message>
     <message>
         <source>With --draw: take the last ball of each game from a new batch, as in bonus and powerball games; such games are listed in the order drawn.</source>
-        <translation>Com --draw: sorteia a última bola de cada jogo de um globo novo, como em jogos bônus e powerball; esses jogos são listados na ordem do sorteio.</translation>
+        <translation>Com --draw: sorteia a última bola de cada jogo de outro globo, como em jogos bônus e Powerball; esses jogos são listados na ordem do sorteio.</translation>
     </message>
     <message>
         <source>With --draw: give this number, from 1 to the total, a greater chance to appear.</source>

@@ -17,7 +17,8 @@ add_custom_command(OUTPUT ${generated}/translations.js ${manifests}
     COMMAND ${CMAKE_COMMAND} -E copy ${page}/manifest.webmanifest ${generated}
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/page_texts.py ${generated}
         ${page}/index.html ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
-    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/page_texts.py ${page}/index.html
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/page_texts.py ${PROJECT_SOURCE_DIR}/scripts/ts_texts.py
+        ${page}/index.html
         ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
     COMMENT "Writing the page's texts in every language" VERBATIM)
 

@@ -148,7 +148,7 @@ SAID = {
         "copy": "In Zwischenablage kopieren",
         "clear": "Leeren",
         "game": "Tipp",
-        "no games": r"Es wurden keine Tipps gezogen\.",
+        "no games": r"Es wurden keine Zahlen gezogen\.",
         "calculator": "alt+w",
         "winning box": "Gewinnzahlen",
         "possible box": "Anzahl möglicher Zahlen",

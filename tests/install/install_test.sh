@@ -59,11 +59,11 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$BRELVANE_ID.metainfo.x
 desktop_entry="$root/usr/share/applications/$BRELVANE_ID.desktop"
 metainfo="$root/usr/share/metainfo/$BRELVANE_ID.metainfo.xml"
 for language in de es fr it pt_BR; do
-    for key in Name GenericName Comment Keywords; do
+    for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$desktop_entry" ||
             fail "the desktop entry has no $key in $language"
     done
-    for element in summary p li; do
+    for element in summary p li caption; do
         grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
             fail "the metadata has no $element in $language"
     done
