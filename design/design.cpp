@@ -44,8 +44,10 @@ class Label final : public QLabel
             clearMask();
             return;
         }
-        const int left =
-            contentsRect().left() + fontMetrics().horizontalAdvance(caption.first(blanks));
+        // From where the first glyph's ink may begin, which can be left of its advance.
+        const int left = contentsRect().left() +
+                         fontMetrics().horizontalAdvance(caption.first(blanks)) +
+                         std::min(0, fontMetrics().leftBearing(caption.at(blanks)));
         setMask(QRegion(rect().adjusted(left, 0, 0, 0)));
     }
 };

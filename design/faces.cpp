@@ -121,6 +121,7 @@ QFont font(const Face &face)
     // without kerning, as the designs' text was drawn.
     if (family != designFamily) {
         result.setKerning(false);
+        result.setHintingPreference(QFont::PreferVerticalHinting);
         if (const Adjustment *adjustment = adjustmentFor(face.family, face.points)) {
             const qreal emPixels = face.points * 96 / 72;
             result.setStretch(adjustment->stretch);

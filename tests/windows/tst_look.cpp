@@ -159,6 +159,64 @@ int inkRight(QWidget *control)
     return inWindow(control, rendered.inkBounds.topRight(), rendered.with.devicePixelRatio()).x();
 }
 
+// The pixels of a label's ink between two of its logical columns that show in its window, as
+// window points: those that another control hides do not. Only ink a reader sees counts, not the
+// faint edge anti-aliasing leaves beside a glyph.
+QList<QPoint> showingInk(QLabel *label, int left, int right)
+{
+    QWidget *const window = label->window();
+    const QImage shown = window->grab().toImage();
+    const RenderedText rendered = renderedText(label);
+    const qreal ratio = rendered.with.devicePixelRatio();
+    const QPoint origin = label->mapTo(window, QPoint()) * ratio;
+    QList<QPoint> showing;
+    for (const QPoint &pixel : rendered.ink) {
+        const int x = int(std::floor(pixel.x() / ratio));
+        const bool seen = brelvane::testing::contrast(rendered.with.pixel(pixel),
+                                                      rendered.without.pixel(pixel)) >= 1.5;
+        if (x >= left && x <= right && seen &&
+            alike(shown.pixel(origin + pixel), rendered.with.pixel(pixel))) {
+            showing << inWindow(label, pixel, ratio);
+        }
+    }
+    return showing;
+}
+
+// Whether an option button's caption begins closer to its circle than the style sets it, to show
+// whole in a box the design made for a shorter word.
+bool setCloser(const brelvane::OptionButton *option)
+{
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const int designedLeft =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).right() +
+        1 + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
+    return option->captionRect().left() < designedLeft;
+}
+
+// The captions that may be set closer: the favourite's "No" where the language's word for it is
+// longer than the design's room and no shorter word says it.
+struct CloserCaption
+{
+    QLatin1String design;
+    QLatin1String control;
+    QLatin1String language;
+};
+constexpr CloserCaption CloserCaptions[]{
+    {"Form1"_L1, "Option4"_L1, "de"_L1},
+    {"Form1"_L1, "Option4"_L1, "fr"_L1},
+    {"Form1"_L1, "Option4"_L1, "pt_BR"_L1},
+};
+
+bool maySetCloser(const QString &design, const QString &control, const QString &language)
+{
+    return std::any_of(std::begin(CloserCaptions), std::end(CloserCaptions),
+                       [&](const CloserCaption &caption) {
+                           return caption.design == design && caption.control == control &&
+                                  caption.language == language;
+                       });
+}
+
 // The file of a window's picture in a language.
 QString pictureName(const QString &design, const QString &language)
 {
@@ -280,6 +338,11 @@ void TestLook::everyTextFitsItsControlAndShows()
                               .arg(room->room.y());
             }
         }
+        const auto *const option = qobject_cast<const brelvane::OptionButton *>(control);
+        if (option != nullptr && setCloser(option) &&
+            !maySetCloser(design, name, languageName(language))) {
+            faults << name + u" reaches past the design's room for its caption"_s;
+        }
         const RenderedText rendered = renderedText(control);
         if (rendered.ink.isEmpty()) {
             faults << name + u" draws no text"_s;
@@ -381,26 +444,25 @@ void TestLook::textRunsLandWhereTheDesignPutThem()
     QFETCH(QString, language);
     const OpenWindow main(u"Form1"_s, language);
     QWidget *const window = main.window.get();
-    // The cyan question marks follow "From a total of" closely. (As close as a blank only where
-    // the design face itself is installed: the stand-in's words are narrower, and widening them
-    // more would push "Number of Games:", set in the same size, out of its label.)
+    // The cyan question marks follow "From a total of" closely, apart from its last letter as in
+    // English: a pixel alone reads as touching it. (As close as a blank only where the design face
+    // itself is installed: the stand-in's words are narrower, and widening them more would push
+    // "Number of Games:", set in the same size, out of its label.)
     const int gap = inkLeft(window->findChild<QLabel *>(u"Label6"_s)) -
                     inkRight(window->findChild<QLabel *>(u"Label3"_s)) - 1;
-    QVERIFY2(gap >= 1 && gap <= 4, qPrintable(u"gap %1 px"_s.arg(gap)));
+    QVERIFY2(gap >= 2 && gap <= 4, qPrintable(u"gap %1 px"_s.arg(gap)));
 
-    // The cyan question marks lie over those of "Pick ??? Numbers:", which they hide but for the
-    // last pixel or two of the stand-in's last mark, as in the design's English, and begin where
-    // those begin, give or take a pixel or two.
+    // The cyan question marks lie over those of "Pick ??? Numbers:" and hide them whole: no
+    // sliver of the black ones shows beside them.
     auto *const pick = window->findChild<QLabel *>(u"Label2"_s);
     auto *const cyan = window->findChild<QLabel *>(u"Label5"_s);
     const auto [marksLeft, marksRight] = questionMarks(pick);
-    const QRect hidden = cyan->mask().boundingRect().translated(cyan->pos() - pick->pos());
-    QVERIFY2(hidden.left() <= marksLeft && marksRight <= hidden.right() + 2,
-             qPrintable(u"the question marks run from %1 to %2, the cyan ones hide %3 to %4"_s
-                            .arg(marksLeft)
-                            .arg(marksRight)
-                            .arg(hidden.left())
-                            .arg(hidden.right())));
+    const QList<QPoint> sliver = showingInk(pick, marksLeft, marksRight);
+    QVERIFY2(
+        sliver.isEmpty(),
+        qPrintable(u"%1 pixels of the question marks show, the first at %2,%3"_s.arg(sliver.size())
+                       .arg(sliver.isEmpty() ? 0 : sliver.first().x())
+                       .arg(sliver.isEmpty() ? 0 : sliver.first().y())));
     const int shift = inkLeft(cyan) - (pick->mapTo(window, QPoint(marksLeft, 0)).x());
     QVERIFY2(std::abs(shift) <= 2, qPrintable(u"the cyan marks stand %1 px off"_s.arg(shift)));
 
