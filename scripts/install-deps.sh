@@ -23,18 +23,6 @@ packages=(
 
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"
 
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then
-    sudo_cmd=(sudo)
-fi
-
-# The tests check that numbers keep their full stop under a German locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    echo "Generating the de_DE.UTF-8 locale"
-    if [[ -f /etc/locale.gen ]] && grep -q '^# *de_DE.UTF-8 UTF-8' /etc/locale.gen; then
-        "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    elif ! grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-        echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
-    fi
-    "${sudo_cmd[@]}" locale-gen
-fi
+# The tests check that numbers keep their full stop under a German locale, and run the Windows
+# build under wine in each of the program's languages.
+bash "$(dirname "$0")/generate-locales.sh"

@@ -16,3 +16,5 @@ packages=(
 
 bash "$(dirname "$0")/enable-deb-src.sh"
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"
+# wine speaks each of the program's languages only where this system has its locale.
+bash "$(dirname "$0")/generate-locales.sh"

@@ -41,18 +41,24 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Brelvane)
 set(CPACK_PACKAGE_FILE_NAME brelvane-${PROJECT_VERSION}-windows-x64-setup)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/data/copyright)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_EXECUTABLES brelvane Brelvane)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-# A 64-bit installer for a 64-bit program: it writes the 64-bit registry view and needs no
-# 32-bit layer, which 64-bit wine does not have.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_DISPLAY_NAME Brelvane)
 set(CPACK_NSIS_PACKAGE_NAME Brelvane)
 set(CPACK_NSIS_INSTALLED_ICON_NAME brelvane.exe)
 set(CPACK_NSIS_MUI_ICON ${BRELVANE_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${BRELVANE_ICO})
 set(CPACK_NSIS_URL_INFO_ABOUT "https://brelvane.io")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_UNINSTALL_NAME uninstall)
+# The program's own installer script (cpack/NSIS.template.in), in the program's languages, with
+# the Start-menu entries' texts from its translations.
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/cpack)
+set(CPACK_BRELVANE_INSTALLER_TEXTS ${CMAKE_BINARY_DIR}/installer_texts.nsh)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(script ${PROJECT_SOURCE_DIR}/scripts/metadata_texts.py)
+add_custom_command(OUTPUT ${CPACK_BRELVANE_INSTALLER_TEXTS}
+    COMMAND Python3::Interpreter ${script} nsis ${CPACK_BRELVANE_INSTALLER_TEXTS}
+        ${BRELVANE_TS_FILES}
+    DEPENDS ${script} ${PROJECT_SOURCE_DIR}/scripts/ts_texts.py ${BRELVANE_TS_FILES}
+    COMMENT "Writing the installer's texts in every language" VERBATIM)
+add_custom_target(brelvane_installer_texts ALL DEPENDS ${CPACK_BRELVANE_INSTALLER_TEXTS})
 include(CPack)

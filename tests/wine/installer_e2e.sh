@@ -2,8 +2,10 @@
 # End to end on Windows as wine runs it, on Xvfb with a window manager: the installer installs
 # silently into a fresh wine prefix; the installed program opens its window, draws, copies
 # the games to the clipboard (read back through X11) and gives 13983816 to one for 6 from 49
-# in its calculator; its console companion answers --odds and --draw with their exit status;
-# the uninstaller then leaves nothing behind.
+# in its calculator; its console companion answers --odds and --draw with their exit status,
+# and speaks each language whole in a console and through a pipe; the installer and the
+# uninstaller speak the language of Windows' display, and so do the Start-menu entries of an
+# installation made in it; the uninstaller then leaves nothing behind.
 # Usage: installer_e2e.sh BUILD_DIR (where cpack left brelvane-<version>-windows-x64-setup.exe)
 set -euo pipefail
 installers=("$1"/brelvane-*-windows-x64-setup.exe)
@@ -47,7 +49,50 @@ for file in brelvane.exe brelvane.com Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     [[ -f "$program_dir/$file" ]] || fail "the installation lacks $file"
 done
 compgen -G "$program_dir/styles/*.dll" >/dev/null || fail "the installation lacks a style plugin"
-[[ -f "$menu_dir/Brelvane.lnk" ]] || fail "no Start-menu shortcut"
+# Each language: the program's name for it, and NSIS's.
+declare -A nsis_languages=([en]=English [de]=German [es]=Spanish [fr]=French [it]=Italian
+    [pt_BR]=PortugueseBR)
+while read -r nsis_language; do
+    grep -qx "$nsis_language" < <(printf '%s\n' "${nsis_languages[@]}") ||
+        fail "the installer speaks $nsis_language, which this test has no row for"
+done < <(sed -n 's/^.*MUI_LANGUAGE "\(.*\)"$/\1/p' "$1/installer_texts.nsh")
+# The locale a language's user runs Windows in.
+locale_of() { [[ $1 == *_* ]] && echo "$1.UTF-8" || echo "$1_${1^^}.UTF-8"; }
+# An NSIS text in a language, as its language file has it for this program.
+nsis_text() {
+    awk -v key="# ^$2" '{ sub(/\r$/, "") } found { sub(/\$\(\^Name\)/, "Brelvane"); print; exit }
+        $0 == key { found = 1 }' "/usr/share/nsis/Contrib/Language files/${nsis_languages[$1]}.nlf"
+}
+# A metadata text in a language, as the translations have it.
+metadata_text() {
+    python3 - "$1" "$2" "$here/../../translations" <<'PYTHON'
+import pathlib, sys, xml.etree.ElementTree as tree
+language, english, folder = sys.argv[1:]
+if language == "en":
+    print(english)
+    sys.exit()
+for message in tree.parse(pathlib.Path(folder, f"brelvane_{language}.ts")).iter("message"):
+    if message.findtext("source") == english:
+        print(message.findtext("translation"))
+PYTHON
+}
+# Whether a shortcut holds a text (its description), as Windows stores it: UTF-16.
+shortcut_says() {
+    python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$1" "$2"
+}
+description='Pick numbers for lottery games, work out the odds and copy the games'
+# The Start-menu entries of an installation made in a language.
+check_start_menu() {
+    local uninstall
+    [[ -f "$menu_dir/Brelvane.lnk" ]] || fail "no Start-menu shortcut: $(ls "$menu_dir")"
+    shortcut_says "$menu_dir/Brelvane.lnk" "$(metadata_text "$1" "$description")" ||
+        fail "the shortcut's description is not in $1"
+    uninstall=$(metadata_text "$1" 'Uninstall Brelvane')
+    [[ -f "$menu_dir/$uninstall.lnk" ]] || fail "no '$uninstall' in the Start menu: $(ls "$menu_dir")"
+    [[ $(find "$menu_dir" -name '*.lnk' | wc -l) -eq 2 ]] ||
+        fail "the Start menu holds more than the two entries: $(ls "$menu_dir")"
+}
+check_start_menu en
 wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
     fail "the uninstaller is not listed in Add/Remove Programs"
 echo "ok: installed silently, with its shortcut and its Add/Remove Programs entry"
@@ -77,6 +122,55 @@ shown=$(LC_ALL=de_DE.UTF-8 script -qec "wine '$console' --help" /dev/null) ||
     fail "--help in a console failed"
 grep -q 'Wählt Zahlen für Lottotipps' <<<"$shown" || fail "the console showed: $shown"
 echo "ok: the console mode spoke German, in a console too"
+
+# Every language whole: through a pipe in the Windows code page these languages share, 1252, as
+# the characters a console shows. (A character that code page lacks would arrive as "?".)
+english=$(wine "$console" --help | tr -d '\r')
+for language in "${!nsis_languages[@]}"; do
+    [[ $language != en ]] || continue
+    locale=$(locale_of "$language")
+    piped=$(LC_ALL=$locale wine "$console" --help | iconv -f CP1252 -t UTF-8 | tr -d '\r') ||
+        fail "--help through a pipe in $language failed"
+    # The console's own control sequences (the cursor hidden and shown) are not text.
+    shown=$(LC_ALL=$locale script -qec "wine '$console' --help" /dev/null |
+        tr -d '\r' | sed 's/\x1b\[[0-9;?]*[A-Za-z]//g') || fail "--help in a console in $language failed"
+    [[ $piped != "$english" ]] || fail "--help is English in $language"
+    [[ $piped == "$shown" ]] ||
+        fail "--help in $language differs between a pipe and a console: $(diff <(echo "$piped") <(echo "$shown"))"
+done
+echo "ok: the console mode's words arrived whole in every language, through a pipe and a console"
+
+# The installer and the uninstaller open in the language of Windows' display: their captions.
+# (NSIS's Italian ends the uninstaller's with a blank.)
+wait_caption() {
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1 ?\$" | head -n1) &&
+        [[ -n $window ]]
+}
+for language in "${!nsis_languages[@]}"; do
+    locale=$(locale_of "$language")
+    LC_ALL=$locale wine "$installer" >/dev/null 2>&1 &
+    wait_caption "$(nsis_text "$language" SetupCaption)" ||
+        fail "the installer did not open in $language: $(wmctrl -l)"
+    wineserver -k
+    wineserver --wait
+    LC_ALL=$locale wine 'C:\Program Files\Brelvane\uninstall.exe' >/dev/null 2>&1 &
+    wait_caption "$(nsis_text "$language" UninstallCaption)" ||
+        fail "the uninstaller did not open in $language: $(wmctrl -l)"
+    wineserver -k
+    wineserver --wait
+done
+[[ -f "$program_dir/brelvane.exe" ]] || fail "an uninstaller that was closed removed the program"
+echo "ok: the installer and the uninstaller spoke the display's language, each of six"
+
+# Installed again over itself in German: the earlier installation goes, quietly, and the Start
+# menu speaks German; Add/Remove Programs keeps the program's name.
+LC_ALL=de_DE.UTF-8 wine "$installer" /S || fail "the installer failed over an installation"
+wineserver --wait
+check_start_menu de
+display_name=$(wine reg query "$uninstall_key" /v DisplayName | tr -d '\r' | awk '/DisplayName/ {print $NF}')
+[[ $display_name == Brelvane ]] || fail "Add/Remove Programs lists '$display_name'"
+echo "ok: installed over itself in German, with German Start-menu entries"
 
 # The window program, started as the Start menu starts it.
 wine 'C:\Program Files\Brelvane\brelvane.exe' >"$x11_tmp/brelvane.log" 2>&1 &

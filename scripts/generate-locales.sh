@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Generates the UTF-8 locale of each language the program speaks (translations/brelvane_*.ts:
+# de as de_DE, pt_BR as it stands), those missing: the tests run the program, and wine its
+# Windows build, in each of them, and a locale the system lacks falls back to plain ASCII.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo_cmd=(sudo)
+fi
+
+missing=()
+for ts_file in "$root"/translations/brelvane_*.ts; do
+    language=${ts_file##*/brelvane_}
+    language=${language%.ts}
+    [[ $language == *_* ]] || language=${language}_${language^^}
+    if ! locale -a 2>/dev/null | grep -qi "^$language\.utf-\?8$"; then
+        missing+=("$language")
+    fi
+done
+[[ ${#missing[@]} -gt 0 ]] || exit 0
+
+echo "Generating the locales ${missing[*]/%/.UTF-8}"
+for language in "${missing[@]}"; do
+    if [[ -f /etc/locale.gen ]] && grep -q "^# *$language.UTF-8 UTF-8" /etc/locale.gen; then
+        "${sudo_cmd[@]}" sed -i "s/^# *\\($language.UTF-8 UTF-8\\)/\\1/" /etc/locale.gen
+    elif ! grep -q "^$language.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then
+        echo "$language.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+done
+"${sudo_cmd[@]}" locale-gen
