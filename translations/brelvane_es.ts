@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Enter Number</source>
-        <translation>Escriba el suyo</translation>
+        <translation>Su favorito</translation>
     </message>
     <message>
         <source>Draw</source>
