@@ -1,8 +1,9 @@
 # Every target first installs what is missing (Debian 12, apt-get; npm for the browser tests),
 # then configures and builds. Plain make builds the release preset and make run starts it; make
-# windows and make web build the Windows installer and the browser site; make test runs every
-# test of all three.
-.PHONY: all deps build run test test-asan test-fuzz test-windows test-web bench bench-web fuzz \
+# windows and make web build the Windows installer and the browser site; make check runs the
+# debug build's tests, the everyday loop; make test runs every test of all three, as CI does;
+# make install, deb, bench, fuzz, screenshot and format do what they say.
+.PHONY: all deps build run check test test-asan test-fuzz test-windows test-web bench bench-web fuzz \
 	screenshot install uninstall deb format clean windows web serve-web
 
 PREFIX ?= /usr/local
@@ -35,6 +36,14 @@ uninstall:
 deb: build
 	cd build/release && cpack -G DEB
 	@ls build/release/*.deb
+
+# The everyday loop, a few minutes: the debug build and every test that runs natively on this
+# machine (the windows on Xvfb and offscreen, Orca, the installation and the package), without
+# the sanitizers, the fuzzers, valgrind, wine or a browser. make test runs them all.
+check: deps
+	cmake --preset debug
+	cmake --build --preset debug
+	ctest --preset check
 
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer, a few seconds of each
 # fuzzer, the Windows build's tests under wine, the browser build's under node and in Chromium,
