@@ -30,16 +30,13 @@ Invocation mistake(const QString &what)
 // the leading number must be the whole argument, with no blank before it.
 std::optional<double> strictNumber(const QString &text)
 {
-    const QStringView view(text);
-    const LeadingNumber number =
-        ScanLeadingNumber(std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
-    if (!number.hasDigit || number.sign != 0 ||
-        number.end != static_cast<std::size_t>(view.size())) {
+    const std::u16string_view view(QStringView(text).utf16(),
+                                   static_cast<std::size_t>(text.size()));
+    const LeadingNumber number = ScanLeadingNumber(view);
+    if (!number.hasDigit || number.start != 0 || number.end != view.size()) {
         return std::nullopt;
     }
-    const QByteArray ascii = text.toLatin1();
-    return LeadingValue(
-        std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())));
+    return LeadingValue(view);
 }
 
 Invocation drawInvocation(const GivenArguments &given)

@@ -105,11 +105,8 @@ class Arguments
 // The number the window reads from a box holding the text.
 double boxValue(const QString &text)
 {
-    const LeadingNumber number = ScanLeadingNumber(
-        std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
-    const QByteArray ascii = text.first(static_cast<qsizetype>(number.end)).toLatin1();
     return LeadingValue(
-        std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())));
+        std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
 }
 
 // A text as one of the arguments holds it: a whole argument or what follows its "=".

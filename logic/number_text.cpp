@@ -49,13 +49,23 @@ std::string NonFiniteText(double value)
 
 } // namespace
 
+double LeadingValue(std::u16string_view text)
+{
+    const LeadingNumber number = ScanLeadingNumber(text);
+    // Every character of a number is below 128, so each one narrows exactly.
+    std::string narrow(number.end, ' ');
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(number.end),
+                   narrow.begin(), [](char16_t c) { return static_cast<char>(c); });
+    return LeadingValue(std::string_view(narrow));
+}
+
 double LeadingValue(std::string_view text)
 {
     const LeadingNumber number = ScanLeadingNumber(text);
     if (!number.hasDigit) {
         return 0.0;
     }
-    const bool negative = text[number.sign] == '-';
+    const bool negative = text[number.start] == '-';
     const char *const numberStart = text.data() + number.digits;
     const char *const point = text.data() + number.point;
     const char *const numberEnd = text.data() + number.end;

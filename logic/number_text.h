@@ -11,7 +11,7 @@ namespace brelvane {
 // front of them. The number ends at the first character that cannot continue it.
 struct LeadingNumber
 {
-    std::size_t sign;   // the sign, or where the digits begin when there is none
+    std::size_t start;  // the sign, or where the digits begin when there is none
     std::size_t digits; // the first digit or the point, after the sign
     std::size_t point;  // the decimal point, or end when there is none
     std::size_t end;    // one past the number's last character
@@ -55,6 +55,10 @@ constexpr LeadingNumber ScanLeadingNumber(std::basic_string_view<Char> text)
 // The result is the nearest double, whatever the process locale; a number too large for a
 // double gives an infinity of its sign, one too small gives 0. Never NaN, never throws.
 double LeadingValue(std::string_view text);
+
+// The same of a UTF-16 text, such as a box's or an argument's: only the number's own characters
+// are read, however long the text.
+double LeadingValue(std::u16string_view text);
 
 // A number as the program shows it: a blank (or a minus sign for negative values), then the
 // value rounded to 15 significant digits in plain decimal notation, with no exponent, no group

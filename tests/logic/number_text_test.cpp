@@ -96,7 +96,8 @@ TEST(LeadingValue, ReadsInLinearTime)
 }
 
 // The scan that finds a leading number, on a box's UTF-16 text as on narrow text: it ends where
-// LeadingValue stops reading, so reading only that much gives the value of the whole text.
+// LeadingValue stops reading, so reading only that much gives the value of the whole text, and
+// the UTF-16 text read where it stands gives the same.
 struct ScanCase : testing::NamedCase
 {
     std::u16string text;
@@ -125,6 +126,7 @@ TEST_P(ScanLeadingNumberTest, EndsWhereLeadingValueStopsReading)
     const std::string narrow = Narrow(text);
     EXPECT_EQ(ScanLeadingNumber(std::string_view(narrow)).end, wide.end);
     EXPECT_EQ(LeadingValue(std::string_view(narrow).substr(0, wide.end)), LeadingValue(narrow));
+    EXPECT_EQ(LeadingValue(text), LeadingValue(std::string_view(narrow)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +153,7 @@ TEST(ScanLeadingNumber, SaysWhetherADigitWasRead)
     }
     const LeadingNumber number = ScanLeadingNumber(std::string_view("  -12.5x"));
     EXPECT_TRUE(number.hasDigit);
-    EXPECT_EQ(number.sign, 2U);
+    EXPECT_EQ(number.start, 2U);
     EXPECT_EQ(number.digits, 3U);
     EXPECT_EQ(number.point, 5U);
     EXPECT_EQ(number.end, 7U);
