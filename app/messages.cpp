@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "brelvane/identity.h"
 #include "logic/number_text.h"
 #include "options.h"
 #include "translations/language.h"
@@ -17,6 +18,13 @@ using namespace Qt::StringLiterals;
 QString words(const char *source)
 {
     return language::translate("brelvane::messages", source);
+}
+
+// A message of the program's own on standard error, as a terminal's programs write one: its
+// name first.
+QString fromTheProgram(const QString &message)
+{
+    return QLatin1String(identity::Executable) + u": "_s + message;
 }
 
 // Qt's own words in the help, from Qt's translations.
@@ -153,7 +161,8 @@ QString commandLineHelp()
     // translations here: the terminal answers without the application object through which Qt
     // would translate them itself.
     const QString usage =
-        qtWords("Usage: %1").arg(u"brelvane "_s + qtWords("[options]") + u' ' + counts);
+        qtWords("Usage: %1")
+            .arg(QLatin1String(identity::Executable) + u' ' + qtWords("[options]") + u' ' + counts);
     help.replace(0, help.indexOf(u'\n'), usage);
     for (const char *const heading : {"Options:", "Arguments:"}) {
         help.replace(u'\n' + QLatin1String(heading) + u'\n', u'\n' + qtWords(heading) + u'\n');
@@ -163,23 +172,24 @@ QString commandLineHelp()
 
 QString refusal(const QString &why)
 {
-    return words(QT_TRANSLATE_NOOP("brelvane::messages",
-                                   "brelvane: %1\nTry 'brelvane --help' for more information.\n"))
-        .arg(why);
+    return fromTheProgram(words(QT_TRANSLATE_NOOP("brelvane::messages",
+                                                  "%1\nTry '%2 --help' for more information.\n"))
+                              .arg(why, QLatin1String(identity::Executable)));
 }
 
 QString lowestFirstUnderBonus(const QString &lowestFirst, const QString &bonus)
 {
-    return words(QT_TRANSLATE_NOOP("brelvane::messages", "brelvane: %1 does not apply to %2 games, "
-                                                         "which are listed in the order drawn\n"))
-        .arg(shown(lowestFirst), shown(bonus));
+    return fromTheProgram(
+        words(QT_TRANSLATE_NOOP("brelvane::messages", "%1 does not apply to %2 games, which are "
+                                                      "listed in the order drawn\n"))
+            .arg(shown(lowestFirst), shown(bonus)));
 }
 
 QString cannotWrite(const QString &reason)
 {
-    return words(QT_TRANSLATE_NOOP("brelvane::messages",
-                                   "brelvane: cannot write to standard output: %1\n"))
-        .arg(reason);
+    return fromTheProgram(
+        words(QT_TRANSLATE_NOOP("brelvane::messages", "cannot write to standard output: %1\n"))
+            .arg(reason));
 }
 
 QString unknownOption(const QString &typed)
@@ -291,10 +301,11 @@ QString countMoreThanCount(const QString &odds, const QString &count, const QStr
 
 QString cannotOpenWindow(const QString &problem)
 {
-    return words(QT_TRANSLATE_NOOP(
-                     "brelvane::messages",
-                     "brelvane: cannot open a window: %1, or use --draw or --odds in a terminal\n"))
-        .arg(problem);
+    return fromTheProgram(
+        words(
+            QT_TRANSLATE_NOOP("brelvane::messages",
+                              "cannot open a window: %1, or use --draw or --odds in a terminal\n"))
+            .arg(problem));
 }
 
 QString noDisplay()

@@ -112,7 +112,7 @@ QString drawRefusal(DrawRefusal refusal, const Invocation &invocation)
     case DrawRefusal::FavouriteAbovePool:
         return moreThanTotal(Option::Favourite);
     case DrawRefusal::FavouriteBelowOne:
-        return lessThan(Option::Favourite, 1);
+        return lessThan(Option::Favourite, limits::MinFavourite);
     }
     return {};
 }
@@ -122,6 +122,8 @@ QString oddsRefusal(OddsRefusal refusal, const Invocation &invocation)
     const QString &odds = invocation.given.last(Option::Odds)->typed;
     const QString &k = invocation.given.positional.at(0);
     const QString &n = invocation.given.positional.at(1);
+    // The ranges --help gives K and N.
+    const auto &[winningRange, poolRange] = specOf(Option::Odds).ranges;
     const auto outOfRange = [&odds](const QString &count, const QString &text, double value,
                                     const Range &range) {
         return value < range.least ? messages::countLessThan(odds, count, text, range.least)
@@ -129,9 +131,9 @@ QString oddsRefusal(OddsRefusal refusal, const Invocation &invocation)
     };
     switch (refusal) {
     case OddsRefusal::WinningOutOfRange:
-        return outOfRange(u"K"_s, k, invocation.k, {limits::MinPicks, limits::MaxPicks});
+        return outOfRange(u"K"_s, k, invocation.k, *winningRange);
     case OddsRefusal::PoolOutOfRange:
-        return outOfRange(u"N"_s, n, invocation.n, {limits::MinTotal, limits::MaxTotal});
+        return outOfRange(u"N"_s, n, invocation.n, *poolRange);
     case OddsRefusal::MoreWinningThanPool:
         return messages::countMoreThanCount(odds, u"K"_s, k, u"N"_s, n);
     case OddsRefusal::WinningNotWhole:
@@ -189,7 +191,8 @@ TerminalAnswer terminalAnswer(const Invocation &invocation, RandomSource &random
     case Invocation::Kind::Help:
         return done(messages::commandLineHelp());
     case Invocation::Kind::Version:
-        return done(u"brelvane %1\n"_s.arg(QLatin1String(identity::Version)));
+        return done(u"%1 %2\n"_s.arg(QLatin1String(identity::Executable),
+                                     QLatin1String(identity::Version)));
     case Invocation::Kind::Draw:
         return draw(invocation, random, timeOfDaySeconds);
     case Invocation::Kind::Odds:

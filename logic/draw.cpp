@@ -53,7 +53,7 @@ Checked Check(const DrawRequest &request)
         if (!(request.favourite <= counts.total)) {
             return refused(DrawRefusal::FavouriteAbovePool);
         }
-        if (!(request.favourite >= 1)) {
+        if (!(request.favourite >= limits::MinFavourite)) {
             return refused(DrawRefusal::FavouriteBelowOne);
         }
     }

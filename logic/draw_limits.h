@@ -9,5 +9,7 @@ inline constexpr double MinPicks = 3;
 inline constexpr double MaxPicks = 12;
 inline constexpr double MinTotal = 3;
 inline constexpr double MaxTotal = 80;
+// A favourite is one of the numbers drawn, from this to the total.
+inline constexpr double MinFavourite = 1;
 
 } // namespace brelvane::limits

@@ -62,9 +62,10 @@ class Canberra
 // Says once on stderr, in the user's language, why the bell stays silent.
 void saySilent(const QString &why)
 {
-    const QString message = QCoreApplication::translate("brelvane::SoundThemeBell",
-                                                        "brelvane: the bell stays silent: %1\n")
-                                .arg(why);
+    const QString message =
+        QLatin1String(identity::Executable) + QStringLiteral(": ") +
+        QCoreApplication::translate("brelvane::SoundThemeBell", "the bell stays silent: %1\n")
+            .arg(why);
     std::fputs(message.toLocal8Bit().constData(), stderr);
 }
 

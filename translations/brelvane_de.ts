@@ -456,9 +456,9 @@
 <context>
     <name>brelvane::SoundThemeBell</name>
     <message>
-        <source>brelvane: the bell stays silent: %1
+        <source>the bell stays silent: %1
 </source>
-        <translation>brelvane: Signalton bleibt stumm: %1
+        <translation>Signalton bleibt stumm: %1
 </translation>
     </message>
     <message>
@@ -489,23 +489,23 @@
         <translation>Mit --odds: die beiden Werte.</translation>
     </message>
     <message>
-        <source>brelvane: %1
-Try &apos;brelvane --help&apos; for more information.
+        <source>%1
+Try &apos;%2 --help&apos; for more information.
 </source>
-        <translation>brelvane: %1
-„brelvane --help“ liefert weitere Informationen.
+        <translation>%1
+„%2 --help“ liefert weitere Informationen.
 </translation>
     </message>
     <message>
-        <source>brelvane: %1 does not apply to %2 games, which are listed in the order drawn
+        <source>%1 does not apply to %2 games, which are listed in the order drawn
 </source>
-        <translation>brelvane: %1 gilt nicht für Tipps mit %2, die in Ziehungsreihenfolge aufgelistet werden
+        <translation>%1 gilt nicht für Tipps mit %2, die in Ziehungsreihenfolge aufgelistet werden
 </translation>
     </message>
     <message>
-        <source>brelvane: cannot write to standard output: %1
+        <source>cannot write to standard output: %1
 </source>
-        <translation>brelvane: Schreiben in die Standardausgabe nicht möglich: %1
+        <translation>Schreiben in die Standardausgabe nicht möglich: %1
 </translation>
     </message>
     <message>
@@ -581,9 +581,9 @@ Try &apos;brelvane --help&apos; for more information.
         <translation>%1: %2 %3 ist größer als %4 %5</translation>
     </message>
     <message>
-        <source>brelvane: cannot open a window: %1, or use --draw or --odds in a terminal
+        <source>cannot open a window: %1, or use --draw or --odds in a terminal
 </source>
-        <translation>brelvane: Fenster kann nicht geöffnet werden: %1, oder im Terminal --draw oder --odds verwenden
+        <translation>Fenster kann nicht geöffnet werden: %1, oder im Terminal --draw oder --odds verwenden
 </translation>
     </message>
     <message>

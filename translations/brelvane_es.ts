@@ -456,9 +456,9 @@
 <context>
     <name>brelvane::SoundThemeBell</name>
     <message>
-        <source>brelvane: the bell stays silent: %1
+        <source>the bell stays silent: %1
 </source>
-        <translation>brelvane: la campana no sonará: %1
+        <translation>la campana no sonará: %1
 </translation>
     </message>
     <message>
@@ -489,23 +489,23 @@
         <translation>Con --odds: las dos cantidades.</translation>
     </message>
     <message>
-        <source>brelvane: %1
-Try &apos;brelvane --help&apos; for more information.
+        <source>%1
+Try &apos;%2 --help&apos; for more information.
 </source>
-        <translation>brelvane: %1
-Pruebe &apos;brelvane --help&apos; para más información.
+        <translation>%1
+Pruebe &apos;%2 --help&apos; para más información.
 </translation>
     </message>
     <message>
-        <source>brelvane: %1 does not apply to %2 games, which are listed in the order drawn
+        <source>%1 does not apply to %2 games, which are listed in the order drawn
 </source>
-        <translation>brelvane: %1 no se aplica a las apuestas con %2, que se listan en orden de sorteo
+        <translation>%1 no se aplica a las apuestas con %2, que se listan en orden de sorteo
 </translation>
     </message>
     <message>
-        <source>brelvane: cannot write to standard output: %1
+        <source>cannot write to standard output: %1
 </source>
-        <translation>brelvane: no se puede escribir en la salida estándar: %1
+        <translation>no se puede escribir en la salida estándar: %1
 </translation>
     </message>
     <message>
@@ -581,9 +581,9 @@ Pruebe &apos;brelvane --help&apos; para más información.
         <translation>%1: %2 %3 es mayor que %4 %5</translation>
     </message>
     <message>
-        <source>brelvane: cannot open a window: %1, or use --draw or --odds in a terminal
+        <source>cannot open a window: %1, or use --draw or --odds in a terminal
 </source>
-        <translation>brelvane: no se puede abrir una ventana: %1, o use --draw o --odds en un terminal
+        <translation>no se puede abrir una ventana: %1, o use --draw o --odds en un terminal
 </translation>
     </message>
     <message>

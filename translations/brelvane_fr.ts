@@ -456,9 +456,9 @@
 <context>
     <name>brelvane::SoundThemeBell</name>
     <message>
-        <source>brelvane: the bell stays silent: %1
+        <source>the bell stays silent: %1
 </source>
-        <translation>brelvane: pas de signal sonore&#xa0;: %1
+        <translation>pas de signal sonore&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -489,23 +489,23 @@
         <translation>Avec --odds&#xa0;: les deux nombres.</translation>
     </message>
     <message>
-        <source>brelvane: %1
-Try &apos;brelvane --help&apos; for more information.
+        <source>%1
+Try &apos;%2 --help&apos; for more information.
 </source>
-        <translation>brelvane: %1
-Saisissez «&#xa0;brelvane --help&#xa0;» pour plus d&apos;informations.
+        <translation>%1
+Saisissez «&#xa0;%2 --help&#xa0;» pour plus d&apos;informations.
 </translation>
     </message>
     <message>
-        <source>brelvane: %1 does not apply to %2 games, which are listed in the order drawn
+        <source>%1 does not apply to %2 games, which are listed in the order drawn
 </source>
-        <translation>brelvane: %1 ne s&apos;applique pas aux grilles %2, listées dans l&apos;ordre du tirage
+        <translation>%1 ne s&apos;applique pas aux grilles %2, listées dans l&apos;ordre du tirage
 </translation>
     </message>
     <message>
-        <source>brelvane: cannot write to standard output: %1
+        <source>cannot write to standard output: %1
 </source>
-        <translation>brelvane: impossible d&apos;écrire sur la sortie standard&#xa0;: %1
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -581,9 +581,9 @@ Saisissez «&#xa0;brelvane --help&#xa0;» pour plus d&apos;informations.
         <translation>%1&#xa0;: %2 %3 est supérieur à %4 %5</translation>
     </message>
     <message>
-        <source>brelvane: cannot open a window: %1, or use --draw or --odds in a terminal
+        <source>cannot open a window: %1, or use --draw or --odds in a terminal
 </source>
-        <translation>brelvane: impossible d&apos;ouvrir une fenêtre&#xa0;: %1, ou utilisez --draw ou --odds dans un terminal
+        <translation>impossible d&apos;ouvrir une fenêtre&#xa0;: %1, ou utilisez --draw ou --odds dans un terminal
 </translation>
     </message>
     <message>

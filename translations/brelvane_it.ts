@@ -456,9 +456,9 @@
 <context>
     <name>brelvane::SoundThemeBell</name>
     <message>
-        <source>brelvane: the bell stays silent: %1
+        <source>the bell stays silent: %1
 </source>
-        <translation>brelvane: segnale acustico non disponibile: %1
+        <translation>segnale acustico non disponibile: %1
 </translation>
     </message>
     <message>
@@ -489,23 +489,23 @@
         <translation>Con --odds: i due valori.</translation>
     </message>
     <message>
-        <source>brelvane: %1
-Try &apos;brelvane --help&apos; for more information.
+        <source>%1
+Try &apos;%2 --help&apos; for more information.
 </source>
-        <translation>brelvane: %1
-Usare &apos;brelvane --help&apos; per ulteriori informazioni.
+        <translation>%1
+Usare &apos;%2 --help&apos; per ulteriori informazioni.
 </translation>
     </message>
     <message>
-        <source>brelvane: %1 does not apply to %2 games, which are listed in the order drawn
+        <source>%1 does not apply to %2 games, which are listed in the order drawn
 </source>
-        <translation>brelvane: %1 non si applica alle giocate %2, elencate in ordine di estrazione
+        <translation>%1 non si applica alle giocate %2, elencate in ordine di estrazione
 </translation>
     </message>
     <message>
-        <source>brelvane: cannot write to standard output: %1
+        <source>cannot write to standard output: %1
 </source>
-        <translation>brelvane: impossibile scrivere sull&apos;output standard: %1
+        <translation>impossibile scrivere sull&apos;output standard: %1
 </translation>
     </message>
     <message>
@@ -581,9 +581,9 @@ Usare &apos;brelvane --help&apos; per ulteriori informazioni.
         <translation>%1: %2 %3 è maggiore di %4 %5</translation>
     </message>
     <message>
-        <source>brelvane: cannot open a window: %1, or use --draw or --odds in a terminal
+        <source>cannot open a window: %1, or use --draw or --odds in a terminal
 </source>
-        <translation>brelvane: impossibile aprire una finestra: %1, oppure usare --draw o --odds in un terminale
+        <translation>impossibile aprire una finestra: %1, oppure usare --draw o --odds in un terminale
 </translation>
     </message>
     <message>

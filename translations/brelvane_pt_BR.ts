@@ -456,9 +456,9 @@
 <context>
     <name>brelvane::SoundThemeBell</name>
     <message>
-        <source>brelvane: the bell stays silent: %1
+        <source>the bell stays silent: %1
 </source>
-        <translation>brelvane: o sinal sonoro ficará em silêncio: %1
+        <translation>o sinal sonoro ficará em silêncio: %1
 </translation>
     </message>
     <message>
@@ -489,23 +489,23 @@
         <translation>Com --odds: as duas quantidades.</translation>
     </message>
     <message>
-        <source>brelvane: %1
-Try &apos;brelvane --help&apos; for more information.
+        <source>%1
+Try &apos;%2 --help&apos; for more information.
 </source>
-        <translation>brelvane: %1
-Tente &apos;brelvane --help&apos; para mais informações.
+        <translation>%1
+Tente &apos;%2 --help&apos; para mais informações.
 </translation>
     </message>
     <message>
-        <source>brelvane: %1 does not apply to %2 games, which are listed in the order drawn
+        <source>%1 does not apply to %2 games, which are listed in the order drawn
 </source>
-        <translation>brelvane: %1 não se aplica a jogos %2, que são listados na ordem do sorteio
+        <translation>%1 não se aplica a jogos %2, que são listados na ordem do sorteio
 </translation>
     </message>
     <message>
-        <source>brelvane: cannot write to standard output: %1
+        <source>cannot write to standard output: %1
 </source>
-        <translation>brelvane: não foi possível escrever na saída padrão: %1
+        <translation>não foi possível escrever na saída padrão: %1
 </translation>
     </message>
     <message>
@@ -581,9 +581,9 @@ Tente &apos;brelvane --help&apos; para mais informações.
         <translation>%1: %2 %3 é maior que %4 %5</translation>
     </message>
     <message>
-        <source>brelvane: cannot open a window: %1, or use --draw or --odds in a terminal
+        <source>cannot open a window: %1, or use --draw or --odds in a terminal
 </source>
-        <translation>brelvane: não foi possível abrir uma janela: %1, ou use --draw ou --odds em um terminal
+        <translation>não foi possível abrir uma janela: %1, ou use --draw ou --odds em um terminal
 </translation>
     </message>
     <message>

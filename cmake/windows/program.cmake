@@ -29,7 +29,7 @@ set(BRELVANE_ICO ${BRELVANE_ICO} PARENT_SCOPE)
 set(BRELVANE_VENDOR "${BRELVANE_MAKER}")
 string(SUBSTRING ${BRELVANE_RELEASE_DATE} 0 4 BRELVANE_COPYRIGHT_YEAR)
 foreach(suffix exe com)
-    set(BRELVANE_FILE_NAME brelvane.${suffix})
+    set(BRELVANE_FILE_NAME ${BRELVANE_EXECUTABLE}.${suffix})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/windows/brelvane.rc.in brelvane_${suffix}.rc @ONLY)
 endforeach()
 
@@ -39,7 +39,7 @@ add_dependencies(brelvane brelvane_ico)
 
 qt_add_executable(brelvane_console main.cpp ${CMAKE_CURRENT_BINARY_DIR}/brelvane_com.rc)
 target_link_libraries(brelvane_console PRIVATE brelvane_startup brelvane_warnings brelvane_qt_strict)
-set_target_properties(brelvane_console PROPERTIES OUTPUT_NAME brelvane SUFFIX .com)
+set_target_properties(brelvane_console PROPERTIES OUTPUT_NAME ${BRELVANE_EXECUTABLE} SUFFIX .com)
 add_dependencies(brelvane_console brelvane_ico)
 
 install(TARGETS brelvane_console RUNTIME DESTINATION .)
