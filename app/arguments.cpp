@@ -33,8 +33,7 @@ const OptionSpec *findOption(QStringView name)
     return named == Options.end() ? nullptr : &*named;
 }
 
-// An option is two dashes and a name, or one dash and a name that begins with a letter: "-6",
-// "-.5" and "- 5" are values (a negative number, or text that is none), never options.
+// Whether an argument is an option, as readArguments() tells them apart.
 bool isOption(QStringView argument)
 {
     if (argument.startsWith(u"--")) {

@@ -124,7 +124,7 @@ int runProgram(int argc, char *argv[], const std::function<void(MainWindow &)> &
         return *status;
     }
     qInstallMessageHandler(writeMessage);
-    design::keepTheDesktopsColoursOut();
+    design::keepTheDesktopsSettingsOut();
     QApplication application(argc, argv);
     prepareApplication(language::speaking());
 

@@ -42,7 +42,7 @@ std::vector<Window> windows()
                                 },
                                 {}}};
     for (const brelvane::ProgramWindow &window : brelvane::programWindows()) {
-        if (window.secondary()) {
+        if (!window.mainWindow) {
             result.push_back({[&window] { return window.make(runTime(), nullptr); }, {}});
         }
     }

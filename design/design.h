@@ -20,14 +20,10 @@ constexpr int px(int twips)
     return twips / TwipsPerPixel;
 }
 
-constexpr QRect twips(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
-
+// A control's place and size, given in twips.
 constexpr QRect px(const QRect &twips)
 {
-    return design::twips(twips.left(), twips.top(), twips.width(), twips.height());
+    return {px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height())};
 }
 
 // A window's opening place or client size, given in twips.

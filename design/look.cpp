@@ -94,7 +94,7 @@ QPalette palette()
     return result;
 }
 
-void keepTheDesktopsColoursOut()
+void keepTheDesktopsSettingsOut()
 {
     QGuiApplication::setDesktopSettingsAware(false);
 }

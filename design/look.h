@@ -13,7 +13,7 @@ void installLook();
 
 // Keeps the desktop's colours, fonts and style sheets out of the program, which draws with its
 // own. Call before the application object is made.
-void keepTheDesktopsColoursOut();
+void keepTheDesktopsSettingsOut();
 
 // The design's colours in every role a control paints with: where a design gives a colour,
 // that one; where it leaves one blank, the classic face grey with black text, and white boxes

@@ -34,12 +34,12 @@ using ResultRows = std::array<std::string, ResultRowCount>;
 // Why Draw refuses a request: the first of its tests, in their order, that the request fails.
 enum class DrawRefusal
 {
-    TooFewGames,       // games below 1
-    TooFewPicks,       // picks below 3
-    TooSmallPool,      // total below 3
-    MorePicksThanPool, // picks, at most 12, above the total, at most 80
+    TooFewGames,       // games below limits::MinGames
+    TooFewPicks,       // picks below limits::MinPicks
+    TooSmallPool,      // total below limits::MinTotal
+    MorePicksThanPool, // picks, within their limits, above the total, within its own
     FavouriteAbovePool,
-    FavouriteBelowOne,
+    FavouriteBelowOne, // favourite below limits::MinFavourite
 };
 
 // What Draw would refuse the request for, or nothing when it draws the request's games.

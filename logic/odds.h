@@ -8,8 +8,8 @@ namespace brelvane {
 // Why the odds of k from n are refused: the first of the tests, in their order, that fails.
 enum class OddsRefusal
 {
-    WinningOutOfRange, // k not from 3 to 12
-    PoolOutOfRange,    // n not from 3 to 80
+    WinningOutOfRange, // k outside the picks' limits (draw_limits.h)
+    PoolOutOfRange,    // n outside the total's limits
     MoreWinningThanPool,
     WinningNotWhole,
 };
@@ -22,8 +22,8 @@ std::optional<OddsRefusal> OddsRefusalOf(double k, double n);
 std::optional<std::string> OddsCount(double k, double n);
 
 // The odds of selecting k winning numbers, in any order, from n: the number of different sets
-// of k numbers as a text followed by " to one". No text unless k is a whole number from 3 to 12
-// and n lies from 3 to 80, not below k; n may carry a fraction.
+// of k numbers as a text followed by " to one". No text unless k is a whole number within the
+// picks' limits and n lies within the total's, not below k; n may carry a fraction.
 std::optional<std::string> OddsText(double k, double n);
 
 } // namespace brelvane

@@ -3,7 +3,7 @@
 // Usage: brelvane_icon_export OUTPUT_DIRECTORY SIZE...
 
 #include "brelvane/identity.h"
-#include "widgets/ball_art.h"
+#include "widgets/program_icon.h"
 
 #include <QDir>
 #include <QGuiApplication>

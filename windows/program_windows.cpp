@@ -8,6 +8,7 @@
 #include "quick_help_window.h"
 #include "window_design.h"
 
+#include <algorithm>
 #include <array>
 
 namespace brelvane {
@@ -23,7 +24,7 @@ template <typename Window> std::unique_ptr<QWidget> make(RunTime &runTime, QWidg
 }
 
 constexpr std::array Windows{
-    ProgramWindow{&MainWindow::Design, &make<MainWindow>},
+    ProgramWindow{&MainWindow::Design, &make<MainWindow>, true},
     ProgramWindow{&OddsCalculator::Design, &make<OddsCalculator>},
     ProgramWindow{&LuckyNumberWindow::Design, &make<LuckyNumberWindow>},
     ProgramWindow{&QuickHelpWindow::Design, &make<QuickHelpWindow>},
@@ -31,16 +32,16 @@ constexpr std::array Windows{
     ProgramWindow{&DisclaimerWindow::Design, &make<DisclaimerWindow>},
 };
 
+// The main window first, and only it.
+static_assert(Windows.front().mainWindow &&
+              std::count_if(Windows.begin(), Windows.end(),
+                            [](const ProgramWindow &window) { return window.mainWindow; }) == 1);
+
 } // namespace
 
 const char *ProgramWindow::designName() const
 {
     return design->name;
-}
-
-bool ProgramWindow::secondary() const
-{
-    return this != &Windows.front();
 }
 
 std::span<const ProgramWindow> programWindows()

@@ -16,8 +16,8 @@ struct ProgramWindow
 {
     const WindowDesign *design;
     std::unique_ptr<QWidget> (*make)(RunTime &runTime, QWidget *parent);
+    bool mainWindow = false;        // the one the program opens with, over which the others open
     const char *designName() const; // its object name, "Form6"
-    bool secondary() const;
 };
 
 std::span<const ProgramWindow> programWindows();

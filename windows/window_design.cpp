@@ -2,9 +2,10 @@
 
 #include "design/design.h"
 #include "textbox/text_box.h"
-#include "widgets/ball_art.h"
+#include "widgets/ball_picture.h"
 #include "widgets/decoration.h"
 #include "widgets/option_button.h"
+#include "widgets/program_icon.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -34,11 +34,11 @@ struct WindowDesign
 
 enum class ControlKind
 {
-    Label,         // opaque, wrapping at word boundaries, left and top aligned
+    Label,         // design::label()
     TextBox,       // single-line, without a length limit; its caption is its text
     OptionButton,  // exclusive with the others of its frame
     Frame,         // groups option buttons; its caption is its title
-    CommandButton, // neither a default nor a cancel button
+    CommandButton, // design::commandButton()
     Ball,          // a row-number picture, numbered by its row
     Line,          // along the top edge; its height is its thickness, half of which shows
 };
@@ -73,7 +73,10 @@ struct ControlDesign
     design::Face face = {}; // none: the window's
     std::optional<QColor> fore = {};
     std::optional<QColor> back = {};
-    int tab = -1; // the tab position; -1 for a control that takes no focus
+    // The design's tab index: Tab moves the focus through the controls that take it in this
+    // order. Labels keep the index the design numbers them with, though they take no focus;
+    // -1 for a control the design gives none.
+    int tab = -1;
     // What a screen reader calls a control that its caption does not name; "%1" stands for
     // the row's number in a repeated control.
     const char *spokenName = nullptr;

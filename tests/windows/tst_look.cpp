@@ -571,7 +571,7 @@ void TestLook::contextMenusSpeakTheLanguage()
 
 int main(int argc, char *argv[])
 {
-    brelvane::design::keepTheDesktopsColoursOut();
+    brelvane::design::keepTheDesktopsSettingsOut();
     QApplication application(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--render") == 0) {
         brelvane::testing::prepareWindowTests();

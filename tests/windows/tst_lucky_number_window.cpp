@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 using brelvane::LuckyNumberWindow;
-using brelvane::design::twips;
+using brelvane::design::px;
 using brelvane::testing::RecordingRunTime;
 using brelvane::testing::ScriptedRandom;
 
@@ -36,10 +36,10 @@ void TestLuckyNumberWindow::shouldHaveDefaultControls_data()
 {
     using brelvane::testing::addDesignRow;
     brelvane::testing::addDesignColumns();
-    addDesignRow("Label1", u"Your Lucky Number for the day is"_s, twips(120, 120, 2175, 615),
+    addDesignRow("Label1", u"Your Lucky Number for the day is"_s, px(QRect(120, 120, 2175, 615)),
                  u"MS Serif"_s, 12);
-    addDesignRow("Label2", u" 19"_s, twips(120, 720, 2175, 495), u"MS Sans Serif"_s, 18, true);
-    addDesignRow("Command1", u"OK"_s, twips(480, 1200, 1455, 495), u"MS Sans Serif"_s, 8.25);
+    addDesignRow("Label2", u" 19"_s, px(QRect(120, 720, 2175, 495)), u"MS Sans Serif"_s, 18, true);
+    addDesignRow("Command1", u"OK"_s, px(QRect(480, 1200, 1455, 495)), u"MS Sans Serif"_s, 8.25);
 }
 
 void TestLuckyNumberWindow::shouldHaveDefaultControls()
