@@ -7,23 +7,15 @@
 #include "messages.h"
 #include "platform/clock.h"
 #include "platform/random_generator.h"
+#include "platform/terminal_output.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <random>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <io.h>
-#include <windows.h>
-#endif
 
 namespace brelvane {
 namespace {
@@ -33,49 +25,6 @@ using namespace Qt::StringLiterals;
 constexpr int Done = 0;
 constexpr int CannotWrite = 1;
 constexpr int Refused = 2;
-
-#ifdef _WIN32
-// A Windows console shows bytes in its own code page, which is not the one a program's
-// local 8-bit text is in: the text goes to it as characters instead. Nothing when the stream
-// is not a console (redirected to a file or a pipe).
-std::optional<bool> writeToConsole(std::FILE *stream, const QString &text)
-{
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-    DWORD mode = 0;
-    if (handle == INVALID_HANDLE_VALUE || GetConsoleMode(handle, &mode) == 0) {
-        return std::nullopt;
-    }
-    std::fflush(stream);
-    const auto *characters = reinterpret_cast<const wchar_t *>(text.utf16());
-    auto left = static_cast<DWORD>(text.size());
-    while (left > 0) {
-        DWORD written = 0;
-        if (WriteConsoleW(handle, characters, left, &written, nullptr) == 0 || written == 0) {
-            errno = EIO;
-            return false;
-        }
-        characters += written;
-        left -= written;
-    }
-    return true;
-}
-#endif
-
-// Writes the whole text to a stream; false, with errno set, when it cannot.
-bool write(std::FILE *stream, const QString &text)
-{
-#ifdef _WIN32
-    if (const std::optional<bool> written = writeToConsole(stream, text)) {
-        return *written;
-    }
-#endif
-    const QByteArray bytes = text.toLocal8Bit();
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream) !=
-        static_cast<std::size_t>(bytes.size())) {
-        return false;
-    }
-    return std::fflush(stream) == 0;
-}
 
 TerminalAnswer done(const QString &out, const QString &err = {})
 {
@@ -207,18 +156,15 @@ TerminalAnswer terminalAnswer(const Invocation &invocation, RandomSource &random
 
 int answerInTerminal(const Invocation &invocation)
 {
-    // A reader that goes away makes a write fail with a message rather than end the program.
-    // (Windows has no such signal: a write to a closed pipe fails there anyway.)
-#ifdef SIGPIPE
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
+    letWritesFailWhenTheReaderLeaves();
     RandomGenerator random(entropy());
     const TerminalAnswer answer =
         terminalAnswer(invocation, random, SystemClock().TimeOfDaySeconds());
     // A note or a refusal comes before the answer it belongs to.
-    write(stderr, answer.err);
-    if (!answer.out.isEmpty() && !write(stdout, answer.out)) {
-        write(stderr, messages::cannotWrite(QString::fromLocal8Bit(std::strerror(errno))));
+    writeToTerminal(stderr, answer.err);
+    if (!answer.out.isEmpty() && !writeToTerminal(stdout, answer.out)) {
+        writeToTerminal(stderr,
+                        messages::cannotWrite(QString::fromLocal8Bit(std::strerror(errno))));
         return CannotWrite;
     }
     return answer.status;

@@ -1,5 +1,7 @@
 #include "clock.h"
 
+#include "local_time.h"
+
 #include <ctime>
 
 namespace brelvane {
@@ -18,11 +20,7 @@ LocalNow ReadLocalNow()
     const auto wholeSeconds = floor<seconds>(now);
     const std::time_t time = system_clock::to_time_t(wholeSeconds);
     LocalNow local;
-#ifdef _WIN32
-    localtime_s(&local.fields, &time);
-#else
-    localtime_r(&time, &local.fields);
-#endif
+    local.fields = localTime(time);
     local.fraction = duration<double>(now - wholeSeconds).count();
     return local;
 }

@@ -17,11 +17,7 @@ namespace {
 
 // The C library's decimal point follows the locale, which the program's own conversions never
 // may: the comparisons run under a locale whose point is a comma.
-#ifdef _WIN32
-constexpr char GermanLocale[] = "German_Germany.1252";
-#else
-constexpr char GermanLocale[] = "de_DE.UTF-8";
-#endif
+constexpr char GermanLocale[] = BRELVANE_GERMAN_LOCALE;
 
 class UnderAGermanLocale : public ::testing::Test
 {

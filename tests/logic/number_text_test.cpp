@@ -233,12 +233,7 @@ TEST(NumberText, RoundTripsWholeNumbersUpToFifteenDigits)
     }
 }
 
-// Windows names its locales by language and country, with the code page.
-#ifdef _WIN32
-constexpr char GermanLocale[] = "German_Germany.1252";
-#else
-constexpr char GermanLocale[] = "de_DE.UTF-8";
-#endif
+constexpr char GermanLocale[] = BRELVANE_GERMAN_LOCALE;
 
 TEST(NumberText, KeepsTheFullStopUnderAGermanLocale)
 {
