@@ -11,20 +11,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Qt's own options, which QApplication takes from the same command line: accepted, and left to
-// it. The first ones take a value.
-constexpr std::array<QLatin1String, 16> QtOptionsWithValue{
-    "platform"_L1,      "platformpluginpath"_L1,
-    "platformtheme"_L1, "plugin"_L1,
-    "qmljsdebugger"_L1, "qwindowgeometry"_L1,
-    "qwindowicon"_L1,   "qwindowtitle"_L1,
-    "session"_L1,       "style"_L1,
-    "stylesheet"_L1,    "display"_L1,
-    "geometry"_L1,      "title"_L1,
-    "name"_L1,          "icon"_L1};
-constexpr std::array<QLatin1String, 5> QtFlags{"reverse"_L1, "widgetcount"_L1, "nograb"_L1,
-                                               "dograb"_L1, "sync"_L1};
-
 const OptionSpec *findOption(QStringView name)
 {
     const auto named = std::find_if(Options.begin(), Options.end(), [name](const OptionSpec &spec) {

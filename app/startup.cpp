@@ -10,7 +10,10 @@
 #include "windows/main_window.h"
 
 #include <QApplication>
-#include <QRegularExpression>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -55,18 +58,45 @@ bool isPluginFailure(QtMsgType type, const QMessageLogContext &context, const QS
              message.startsWith(u"Could not find the Qt platform plugin"_s)));
 }
 
+// The platform plugins Qt has, by the names -platform takes: the keys of every plugin in the
+// platforms folder of Qt's plugin paths and of QT_QPA_PLATFORM_PLUGIN_PATH, where Qt looks, read
+// from each plugin's metadata without loading it.
+QStringList platformPlugins()
+{
+    QStringList folders;
+    for (const QString &path : QCoreApplication::libraryPaths()) {
+        folders << path + u"/platforms"_s;
+    }
+    if (const QString path = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !path.isEmpty()) {
+        folders << path;
+    }
+    QStringList names;
+    for (const QString &folder : folders) {
+        const QDir plugins(folder);
+        for (const QString &file : plugins.entryList(QDir::Files)) {
+            const QJsonArray keys = QPluginLoader(plugins.filePath(file))
+                                        .metaData()
+                                        .value(u"MetaData"_s)
+                                        .toObject()
+                                        .value(u"Keys"_s)
+                                        .toArray();
+            for (const QJsonValue &key : keys) {
+                names << key.toString();
+            }
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
+
 // Why the window could not be opened, from what Qt said: a plugin it does not have, with the
 // ones it has, or else a display it could not reach.
-QString windowProblem(const QString &fatalMessage)
+QString windowProblem()
 {
     if (missingPlugin().isEmpty()) {
         return unreachableDisplay();
     }
-    static const QRegularExpression availableList(
-        u"Available platform plugins are: ([^\\n]*)\\."_s);
-    const QString available = availableList.match(fatalMessage).captured(1);
-    return messages::noPlatformPlugin(missingPlugin(),
-                                      available.split(u", "_s, Qt::SkipEmptyParts));
+    return messages::noPlatformPlugin(missingPlugin(), platformPlugins());
 }
 
 // Qt aborts on a fatal error, such as no display to connect to; this handler prints the message
@@ -82,8 +112,7 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
             missingPlugin().clear();
         }
         if (type == QtFatalMsg) {
-            const QByteArray line =
-                messages::cannotOpenWindow(windowProblem(message)).toLocal8Bit();
+            const QByteArray line = messages::cannotOpenWindow(windowProblem()).toLocal8Bit();
             std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
             std::fflush(stderr);
             std::_Exit(EXIT_FAILURE);

@@ -66,12 +66,13 @@ void TestArguments::readsOptionsAndValues_data()
     row("an option given twice is read twice", {u"--games"_s, u"1"_s, u"--games=2"_s},
         {u"games --games=1"_s, u"games --games=2"_s});
     row("Qt's options are passed over with their values",
-        {u"-platform"_s, u"offscreen"_s, u"-style=fusion"_s, u"-reverse"_s, u"--sync"_s,
+        {u"-platform"_s, u"offscreen"_s, u"-style=fusion"_s, u"-reverse"_s, u"--nograb"_s,
          u"--draw"_s},
         {u"draw --draw"_s});
     row("a Qt option's value is the next argument, whatever it is",
         {u"-style"_s, u"--draw"_s, u"--bonus"_s}, {u"bonus --bonus"_s});
     row("a Qt option at the end", {u"--bonus"_s, u"-platform"_s}, {u"bonus --bonus"_s});
+    row("X11's visual is Qt's", {u"-visual"_s, u"0x21"_s, u"--draw"_s}, {u"draw --draw"_s});
 
     const auto wrong = [](const char *name, const QStringList &arguments, const QString &mistake) {
         QTest::newRow(name) << arguments << QStringList() << QStringList() << mistake;
@@ -80,6 +81,7 @@ void TestArguments::readsOptionsAndValues_data()
     wrong("an unknown option with a value names the option", {u"--nosuch=5"_s},
           u"unknown option '--nosuch'"_s);
     wrong("an unknown one-letter option", {u"-x"_s}, u"unknown option '-x'"_s);
+    wrong("-sync, which Qt no longer takes", {u"-sync"_s}, u"unknown option '-sync'"_s);
     wrong("an abbreviated option", {u"--gam"_s, u"3"_s},
           u"unknown option '--gam'; did you mean --games?"_s);
     wrong("a misspelt option", {u"--totl"_s, u"4"_s},

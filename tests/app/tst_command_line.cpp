@@ -302,6 +302,7 @@ void TestCommandLine::speaksTheUsersLanguage_data()
 {
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<QString>("usage");      // the help's first line
+    QTest::addColumn<QString>("headings");   // the help's headings, Qt's words, each ended by |
     QTest::addColumn<QString>("games");      // the help's line for --games
     QTest::addColumn<QString>("refusal");    // the whole of standard error for --gam 3
     QTest::addColumn<QString>("lowestNote"); // a note before the games of a draw
@@ -309,14 +310,14 @@ void TestCommandLine::speaksTheUsersLanguage_data()
     // Each language set another way, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG set it.
     QTest::newRow("German from LANGUAGE")
         << QStringList{u"LANGUAGE=de"_s} << u"Aufruf: brelvane [Optionen] [K N]"_s
-        << u"Mit --draw: wie viele Tipps, 1 bis 15."_s
+        << u"Optionen:|Argumente:|"_s << u"Mit --draw: wie viele Tipps, 1 bis 15."_s
         << u"brelvane: unbekannte Option „--gam“; meinten Sie --games?\n"
            "„brelvane --help“ liefert weitere Informationen.\n"_s
         << u"brelvane: --lowest-first gilt nicht für Tipps mit --bonus, die in "
            "Ziehungsreihenfolge aufgelistet werden\n"_s;
     QTest::newRow("French from LC_ALL")
         << QStringList{u"LC_ALL=fr_FR.UTF-8"_s} << u"Utilisation : brelvane [options] [K N]"_s
-        << u"Avec --draw\u00a0: combien de grilles, de 1 à 15."_s
+        << u"Options :|Arguments :|"_s << u"Avec --draw\u00a0: combien de grilles, de 1 à 15."_s
         << u"brelvane: option inconnue «\u00a0--gam\u00a0»\u00a0; vouliez-vous dire "
            "--games\u00a0?\nSaisissez «\u00a0brelvane --help\u00a0» pour plus "
            "d'informations.\n"_s
@@ -324,21 +325,21 @@ void TestCommandLine::speaksTheUsersLanguage_data()
            "du tirage\n"_s;
     QTest::newRow("Spanish from LC_MESSAGES")
         << QStringList{u"LC_MESSAGES=es_ES.UTF-8"_s} << u"Uso: brelvane [opciones] [K N]"_s
-        << u"Con --draw: cuántas apuestas, de 1 a 15."_s
+        << u"Opciones:|Argumentos:|"_s << u"Con --draw: cuántas apuestas, de 1 a 15."_s
         << u"brelvane: opción desconocida '--gam'; ¿quiso decir --games?\n"
            "Pruebe 'brelvane --help' para más información.\n"_s
         << u"brelvane: --lowest-first no se aplica a las apuestas con --bonus, que se listan en "
            "orden de sorteo\n"_s;
     QTest::newRow("Italian from LANG")
         << QStringList{u"LANG=it_IT.UTF-8"_s} << u"Utilizzo: brelvane [opzioni] [K N]"_s
-        << u"Con --draw: quante giocate, da 1 a 15."_s
+        << u"Opzioni:|Parametri:|"_s << u"Con --draw: quante giocate, da 1 a 15."_s
         << u"brelvane: opzione sconosciuta '--gam'; forse si intendeva --games?\n"
            "Usare 'brelvane --help' per ulteriori informazioni.\n"_s
         << u"brelvane: --lowest-first non si applica alle giocate --bonus, elencate in ordine di "
            "estrazione\n"_s;
     QTest::newRow("Brazilian Portuguese from LANGUAGE, before English")
         << QStringList{u"LANGUAGE=pt_BR:en"_s} << u"Uso: brelvane [opções] [K N]"_s
-        << u"Com --draw: quantos jogos, de 1 a 15."_s
+        << u"Opções:|Argumentos:|"_s << u"Com --draw: quantos jogos, de 1 a 15."_s
         << u"brelvane: opção desconhecida '--gam'; você quis dizer --games?\n"
            "Tente 'brelvane --help' para mais informações.\n"_s
         << u"brelvane: --lowest-first não se aplica a jogos --bonus, que são listados na ordem do "
@@ -351,6 +352,7 @@ void TestCommandLine::speaksTheUsersLanguage()
 {
     QFETCH(QStringList, settings);
     QFETCH(QString, usage);
+    QFETCH(QString, headings);
     QFETCH(QString, games);
     QFETCH(QString, refusal);
     QFETCH(QString, lowestNote);
@@ -358,6 +360,15 @@ void TestCommandLine::speaksTheUsersLanguage()
     const Run help = run(program(), {u"--help"_s}, settings);
     QCOMPARE(help.status, 0);
     QCOMPARE(help.out.section(u'\n', 0, 0), usage);
+    // The headings are found by Qt's English words in the help Qt writes, then given in Qt's
+    // translation: a change of those words in Qt shows here.
+    QString shownHeadings;
+    for (const QString &line : help.out.split(u'\n')) {
+        if (!line.isEmpty() && !line.front().isSpace() && line.endsWith(u':')) {
+            shownHeadings += line + u'|';
+        }
+    }
+    QCOMPARE(shownHeadings, headings);
     QVERIFY2(
         QRegularExpression(u"\n +--games <N> +"_s + QRegularExpression::escape(games) + u"\n"_s)
             .match(help.out)
