@@ -22,18 +22,18 @@ AboutWindow::AboutWindow(QWidget *parent)
     : DesignDialog(parent)
 {
     using Kind = ControlKind;
-    QLabel *name = nullptr;
     // clang-format off
-    const ControlDesign controls[]{
+    static constexpr ControlDesign controls[]{
         {.name = "Label1", .kind = Kind::Label, .caption = QT_TR_NOOP("Brelvane"),
          .twips = {120, 0, 3135, 615}, .face = {design::TimesNewRoman, 27.75, true},
-         .fore = colours::Blue, .back = colours::Green, .traits = Trait::Centred, .slot = &name},
+         .fore = colours::Blue, .back = colours::Green, .traits = Trait::Centred},
         {.name = "Command2", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("OK"),
          .twips = {2280, 3360, 975, 495}, .back = colours::FaceGrey, .tab = 0,
          .traits = Trait::ClosesWindow},
     };
     // clang-format on
-    buildWindow(this, this, Design, controls);
+    const BuiltControls built = buildWindow(this, this, Design, checked<AboutWindow>(controls));
+    auto *const name = built.get(kept<QLabel>(controls, "Label1"));
     // Screen readers read a window's longer texts when it opens, but take a one-word label for
     // a title: the window's description tells them what it shows, as a message box's does.
     setAccessibleDescription(name->text());

@@ -23,22 +23,23 @@ LuckyNumberWindow::LuckyNumberWindow(RunTime &runTime, QWidget *parent)
     : DesignDialog(parent)
 {
     using Kind = ControlKind;
-    QLabel *caption = nullptr;
-    QLabel *number = nullptr;
     // clang-format off
-    const ControlDesign controls[]{
+    static constexpr ControlDesign controls[]{
         {.name = "Label1", .kind = Kind::Label,
          .caption = QT_TR_NOOP("Your Lucky Number for the day is"),
          .twips = {120, 120, 2175, 615}, .face = {design::MSSerif, 12}, .tab = 1,
-         .traits = Trait::Centred, .slot = &caption},
+         .traits = Trait::Centred},
         {.name = "Label2", .kind = Kind::Label, .twips = {120, 720, 2175, 495},
          .face = {design::MSSansSerif, 18, true}, .fore = colours::Blue, .tab = 2,
-         .traits = Trait::Centred, .slot = &number},
+         .traits = Trait::Centred},
         {.name = "Command1", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("OK"),
          .twips = {480, 1200, 1455, 495}, .tab = 0, .traits = Trait::ClosesWindow},
     };
     // clang-format on
-    buildWindow(this, this, Design, controls);
+    const BuiltControls built =
+        buildWindow(this, this, Design, checked<LuckyNumberWindow>(controls));
+    auto *const caption = built.get(kept<QLabel>(controls, "Label1"));
+    auto *const number = built.get(kept<QLabel>(controls, "Label2"));
 
     // Drawn while the window is built, so the number is in place before it is first painted.
     number->setText(

@@ -89,11 +89,8 @@ MainWindow::MainWindow(RunTime &runTime, QWidget *parent)
 // heading, then the fifteen rows, each beside its numbered ball.
 void MainWindow::buildControls(QWidget *client)
 {
-    QPushButton *drawButton = nullptr;
-    QPushButton *copyButton = nullptr;
-    QPushButton *clearButton = nullptr;
     // clang-format off
-    const ControlDesign controls[]{
+    static constexpr ControlDesign controls[]{
         {.name = "Label1", .kind = Kind::Label, .caption = QT_TR_NOOP("Number of Games:"),
          .twips = {120, 120, 1695, 255}, .face = Input, .tab = 0},
         //: Cyan question marks are laid over these: begin them where "Pick " ends, with
@@ -118,13 +115,13 @@ void MainWindow::buildControls(QWidget *client)
          .twips = {1560, 1080, 375, 255}, .face = Input, .fore = Cyan, .tab = 16},
         {.name = "Text1", .kind = Kind::TextBox, .twips = {2040, 120, 975, 390}, .face = Input,
          .tab = 1, .spokenName = QT_TR_NOOP("Number of Games"),
-         .description = QT_TR_NOOP("1 to 15"), .slot = &gamesBox_},
+         .description = QT_TR_NOOP("1 to 15")},
         {.name = "Text2", .kind = Kind::TextBox, .twips = {2040, 600, 975, 390}, .face = Input,
          .tab = 2, .spokenName = QT_TR_NOOP("Pick how many Numbers"),
-         .description = QT_TR_NOOP("3 to 12"), .slot = &picksBox_},
+         .description = QT_TR_NOOP("3 to 12")},
         {.name = "Text3", .kind = Kind::TextBox, .twips = {2040, 1200, 975, 390}, .face = Input,
          .tab = 3, .spokenName = QT_TR_NOOP("From a total of how many Numbers"),
-         .description = QT_TR_NOOP("3 to 80"), .slot = &totalBox_},
+         .description = QT_TR_NOOP("3 to 80")},
         {.name = "Frame1", .kind = Kind::Frame, .caption = QT_TR_NOOP(" Draw Style "),
          .twips = {120, 1680, 2895, 1695}, .face = Input, .back = FaceGrey, .tab = 19,
          .spokenName = QT_TR_NOOP("Draw Style")},
@@ -132,11 +129,11 @@ void MainWindow::buildControls(QWidget *client)
          //: The run of blanks breaks the line: two lines in all.
          .caption = QT_TR_NOOP("Normal (each ball           drawn only once)"),
          .twips = {240, 360, 2535, 495}, .face = Input, .back = FaceGrey, .tab = 4,
-         .frame = "Frame1", .slot = &normalOption_},
+         .frame = "Frame1"},
         {.name = "Option2", .kind = Kind::OptionButton,
          .caption = QT_TR_NOOP("Bonus / Powerball (last ball from new batch)"),
          .twips = {240, 960, 2535, 615}, .face = Input, .back = FaceGrey, .tab = 5,
-         .frame = "Frame1", .slot = &bonusOption_},
+         .frame = "Frame1"},
         {.name = "Frame2", .kind = Kind::Frame,
          .caption = QT_TR_NOOP("Factor in Favourite Number ?"),
          .twips = {120, 3480, 2895, 1095}, .face = Input, .tab = 36,
@@ -144,29 +141,28 @@ void MainWindow::buildControls(QWidget *client)
         // Until Yes or No is chosen the favourite looks as No leaves it.
         {.name = "Text19", .kind = Kind::TextBox, .twips = {1560, 360, 975, 390}, .face = Input,
          .back = FaceGrey, .tab = 8, .spokenName = QT_TR_NOOP("Favourite Number"),
-         .frame = "Frame2", .slot = &favouriteBox_},
+         .frame = "Frame2"},
         {.name = "Option3", .kind = Kind::OptionButton, .caption = QT_TR_NOOP("Yes"),
          .twips = {240, 360, 735, 270}, .face = Input, .back = FaceGrey, .tab = 6,
-         .frame = "Frame2", .slot = &favouriteYes_},
+         .frame = "Frame2"},
         {.name = "Option4", .kind = Kind::OptionButton, .caption = QT_TR_NOOP("No"),
          .twips = {240, 720, 615, 270}, .face = Input, .back = FaceGrey, .tab = 7,
-         .frame = "Frame2", .slot = &favouriteNo_},
+         .frame = "Frame2"},
         {.name = "Label10", .kind = Kind::Label, .caption = QT_TR_NOOP("Enter Number"),
          .twips = {1440, 720, 1215, 255}, .fore = DarkGrey, .tab = 37, .traits = Trait::Centred,
-         .frame = "Frame2", .slot = &favouriteLabel_},
+         .frame = "Frame2"},
         {.name = "Command1", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("Draw"),
-         .twips = {120, 4680, 1815, 495}, .face = Input, .tab = 9, .slot = &drawButton},
+         .twips = {120, 4680, 1815, 495}, .face = Input, .tab = 9},
         {.name = "Command3", .kind = Kind::CommandButton,
          .caption = QT_TR_NOOP("Copy to Clipboard"),
-         .twips = {120, 5280, 2895, 495}, .face = Input, .tab = 10, .slot = &copyButton},
+         .twips = {120, 5280, 2895, 495}, .face = Input, .tab = 10},
         {.name = "Command2", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("Clear"),
-         .twips = {2040, 4680, 975, 495}, .face = Input, .tab = 11, .slot = &clearButton},
+         .twips = {2040, 4680, 975, 495}, .face = Input, .tab = 11},
         {.name = "Label9", .kind = Kind::Label, .caption = QT_TR_NOOP("Results ..."),
          .twips = {3480, 0, 1095, 375}, .face = Heading, .fore = Blue, .tab = 20},
         {.name = "Text4", .kind = Kind::TextBox, .twips = {3480, 360, 3615, 330}, .fore = Blue,
          .back = White, .tab = 21, .spokenName = QT_TR_NOOP("Result row %1"),
-         .traits = Trait::NoTabStop, .count = ResultRowCount, .pitchTwips = 360,
-         .slot = rowBoxes_.data()},
+         .traits = Trait::NoTabStop, .count = ResultRowCount, .pitchTwips = 360},
         {.name = "Image1", .kind = Kind::Ball, .twips = {3120, 360, 285, 255},
          .count = ResultRowCount, .pitchTwips = 360},
         // The design's spare box for the listing's scratch text; the listing keeps its own, so
@@ -178,7 +174,22 @@ void MainWindow::buildControls(QWidget *client)
         {.name = "Line2", .kind = Kind::Line, .twips = {0, 0, 9240, 15}, .back = White},
     };
     // clang-format on
-    buildWindow(this, client, Design, controls);
+    const BuiltControls built = buildWindow(this, client, Design, checked<MainWindow>(controls));
+    gamesBox_ = built.get(kept<TextBox>(controls, "Text1"));
+    picksBox_ = built.get(kept<TextBox>(controls, "Text2"));
+    totalBox_ = built.get(kept<TextBox>(controls, "Text3"));
+    normalOption_ = built.get(kept<OptionButton>(controls, "Option1"));
+    bonusOption_ = built.get(kept<OptionButton>(controls, "Option2"));
+    favouriteBox_ = built.get(kept<TextBox>(controls, "Text19"));
+    favouriteYes_ = built.get(kept<OptionButton>(controls, "Option3"));
+    favouriteNo_ = built.get(kept<OptionButton>(controls, "Option4"));
+    favouriteLabel_ = built.get(kept<QLabel>(controls, "Label10"));
+    auto *const drawButton = built.get(kept<QPushButton>(controls, "Command1"));
+    auto *const copyButton = built.get(kept<QPushButton>(controls, "Command3"));
+    auto *const clearButton = built.get(kept<QPushButton>(controls, "Command2"));
+    for (std::size_t row = 0; row < rowBoxes_.size(); ++row) {
+        rowBoxes_[row] = built.get(kept<TextBox>(controls, "Text4"), static_cast<int>(row));
+    }
 
     connect(drawButton, &QPushButton::clicked, this, &MainWindow::draw);
     connect(copyButton, &QPushButton::clicked, this, &MainWindow::copyToClipboard);
@@ -196,43 +207,42 @@ void MainWindow::buildMenuBar()
     bar->setObjectName(QStringLiteral("menuBar"));
     bar->setAccessibleName(tr("Menu bar"));
 
-    QAction *copyItem = nullptr;
-    QAction *luckyNumberItem = nullptr;
-    QAction *exitItem = nullptr;
-    QAction *calculatorItem = nullptr;
-    QAction *quickHelpItem = nullptr;
-    QAction *aboutItem = nullptr;
-    QAction *disclaimerItem = nullptr;
     using Menu = MenuDesign::Kind;
     using Mark = MenuDesign::Mark;
     // clang-format off
-    const MenuDesign entries[]{
+    static constexpr MenuDesign entries[]{
         {.name = "F", .kind = Menu::Menu, .caption = QT_TR_NOOP("&File")},
-        {.name = "clip", .kind = Menu::Item, .caption = QT_TR_NOOP("&Copy to Clipboard"),
-         .slot = &copyItem},
-        {.name = "luk", .kind = Menu::Item, .caption = QT_TR_NOOP("Today's &Lucky No."),
-         .slot = &luckyNumberItem},
+        {.name = "clip", .kind = Menu::Item, .caption = QT_TR_NOOP("&Copy to Clipboard")},
+        {.name = "luk", .kind = Menu::Item, .caption = QT_TR_NOOP("Today's &Lucky No.")},
         {.name = "s1", .kind = Menu::Separator},
-        {.name = "ex", .kind = Menu::Item, .caption = QT_TR_NOOP("E&xit"), .slot = &exitItem},
+        {.name = "ex", .kind = Menu::Item, .caption = QT_TR_NOOP("E&xit")},
         {.name = "linu", .kind = Menu::Menu, .caption = QT_TR_NOOP("&List Numbers")},
         {.name = "iod", .kind = Menu::Item, .caption = QT_TR_NOOP("In Order Drawn"),
-         .mark = Mark::On, .slot = &inOrderDrawn_},
+         .mark = Mark::On},
         {.name = "lohi", .kind = Menu::Item, .caption = QT_TR_NOOP("From lowest to highest"),
-         .mark = Mark::Off, .slot = &lowestToHighest_},
-        {.name = "prob", .kind = Menu::Command, .caption = QT_TR_NOOP("&Probability Calculator"),
-         .slot = &calculatorItem},
+         .mark = Mark::Off},
+        {.name = "prob", .kind = Menu::Command, .caption = QT_TR_NOOP("&Probability Calculator")},
         {.name = "help", .kind = Menu::Menu, .caption = QT_TR_NOOP("&Help")},
         {.name = "qwelp", .kind = Menu::Item, .caption = QT_TR_NOOP("&Quick Help"),
-         .shortcut = Qt::Key_F1, .slot = &quickHelpItem},
+         .shortcut = Qt::Key_F1},
         {.name = "s3", .kind = Menu::Separator},
         {.name = "abuot", .kind = Menu::Item, .caption = QT_TR_NOOP("About"),
-         .shortcut = Qt::Key_F2, .slot = &aboutItem},
+         .shortcut = Qt::Key_F2},
         {.name = "s2", .kind = Menu::Separator},
         {.name = "dis", .kind = Menu::Item, .caption = QT_TR_NOOP("Disclaimer"),
-         .shortcut = Qt::Key_F5, .slot = &disclaimerItem},
+         .shortcut = Qt::Key_F5},
     };
     // clang-format on
-    brelvane::buildMenuBar(bar, entries);
+    const BuiltMenu built = brelvane::buildMenuBar(bar, checkedMenu(entries));
+    auto *const copyItem = built.get(keptAction(entries, "clip"));
+    auto *const luckyNumberItem = built.get(keptAction(entries, "luk"));
+    auto *const exitItem = built.get(keptAction(entries, "ex"));
+    inOrderDrawn_ = built.get(keptAction(entries, "iod"));
+    lowestToHighest_ = built.get(keptAction(entries, "lohi"));
+    auto *const calculatorItem = built.get(keptAction(entries, "prob"));
+    auto *const quickHelpItem = built.get(keptAction(entries, "qwelp"));
+    auto *const aboutItem = built.get(keptAction(entries, "abuot"));
+    auto *const disclaimerItem = built.get(keptAction(entries, "dis"));
 
     // The two listing orders carry one check mark between them.
     auto *const listOrder = new QActionGroup(this);

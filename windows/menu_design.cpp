@@ -8,7 +8,7 @@
 
 namespace brelvane {
 
-void buildMenuBar(QMenuBar *bar, std::span<const MenuDesign> entries)
+BuiltMenu buildMenuBar(QMenuBar *bar, CheckedMenu checkedEntries)
 {
     const char *const context = bar->window()->metaObject()->className();
     // The menus in the design's dialog face, as every other text of the window, not in the
@@ -16,7 +16,8 @@ void buildMenuBar(QMenuBar *bar, std::span<const MenuDesign> entries)
     bar->setFont(design::font(design::DialogFace));
 
     QMenu *menu = nullptr;
-    for (const MenuDesign &entry : entries) {
+    std::vector<QAction *> actions;
+    for (const MenuDesign &entry : checkedEntries.entries) {
         const QString caption = entry.caption != nullptr
                                     ? QCoreApplication::translate(context, entry.caption)
                                     : QString();
@@ -51,10 +52,9 @@ void buildMenuBar(QMenuBar *bar, std::span<const MenuDesign> entries)
             action->setCheckable(true);
             action->setChecked(entry.mark == MenuDesign::Mark::On);
         }
-        if (entry.slot != nullptr) {
-            *entry.slot = action;
-        }
+        actions.push_back(action);
     }
+    return BuiltMenu(std::move(actions));
 }
 
 } // namespace brelvane

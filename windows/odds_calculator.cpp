@@ -36,13 +36,11 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
 {
     using Kind = ControlKind;
     constexpr design::Face Entry{design::ComicSansMS, 11.25, true};
-    QPushButton *calculateButton = nullptr;
-    QPushButton *clearButton = nullptr;
     // The first two rows read as one sentence with the entry boxes inside it; the boxes and
     // buttons, made after the labels, lie above the parts of them they cover. Only the
     // commands write the result box, but its text can be selected and copied.
     // clang-format off
-    const ControlDesign controls[]{
+    static constexpr ControlDesign controls[]{
         {.name = "Label1", .kind = Kind::Label,
          .caption = QT_TR_NOOP("The probability of selecting the"),
          .twips = {120, 240, 3615, 375}, .tab = 0},
@@ -57,23 +55,25 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
          .caption = QT_TR_NOOP("Edit the blue text fields, then press calculate to view results"),
          .twips = {120, 1800, 3615, 255}, .face = {design::MSSerif, 6.75}, .tab = 7},
         {.name = "Text1", .kind = Kind::TextBox, .caption = "6", .twips = {3720, 240, 375, 435},
-         .face = Entry, .tab = 1, .spokenName = QT_TR_NOOP("Winning numbers"),
-         .slot = &winningNumbersBox_},
+         .face = Entry, .tab = 1, .spokenName = QT_TR_NOOP("Winning numbers")},
         {.name = "Text2", .kind = Kind::TextBox, .caption = "44", .twips = {3600, 720, 375, 435},
-         .face = Entry, .tab = 4, .spokenName = QT_TR_NOOP("Total of possible numbers"),
-         .slot = &possibleNumbersBox_},
+         .face = Entry, .tab = 4, .spokenName = QT_TR_NOOP("Total of possible numbers")},
         {.name = "Command1", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("Calculate"),
-         .twips = {120, 1320, 1575, 375}, .back = colours::FaceGrey, .tab = 5,
-         .slot = &calculateButton},
+         .twips = {120, 1320, 1575, 375}, .back = colours::FaceGrey, .tab = 5},
         {.name = "Text3", .kind = Kind::TextBox,
          .twips = {3480, 1320, 3135, 465}, .back = colours::White, .tab = 6,
          .spokenName = QT_TR_NOOP("Odds"),
-         .traits = Trait::Centred | Trait::Locked | Trait::NoTabStop, .slot = &oddsBox_},
+         .traits = Trait::Centred | Trait::Locked | Trait::NoTabStop},
         {.name = "Command2", .kind = Kind::CommandButton, .caption = QT_TR_NOOP("Clear"),
-         .twips = {1800, 1320, 1575, 375}, .tab = 8, .slot = &clearButton},
+         .twips = {1800, 1320, 1575, 375}, .tab = 8},
     };
     // clang-format on
-    buildWindow(this, this, Design, controls);
+    const BuiltControls built = buildWindow(this, this, Design, checked<OddsCalculator>(controls));
+    winningNumbersBox_ = built.get(kept<TextBox>(controls, "Text1"));
+    possibleNumbersBox_ = built.get(kept<TextBox>(controls, "Text2"));
+    auto *const calculateButton = built.get(kept<QPushButton>(controls, "Command1"));
+    oddsBox_ = built.get(kept<TextBox>(controls, "Text3"));
+    auto *const clearButton = built.get(kept<QPushButton>(controls, "Command2"));
 
     showOdds(OpeningCount);
     announcer_ = new Announcer(this);

@@ -24,7 +24,7 @@ QuickHelpWindow::QuickHelpWindow(QWidget *parent)
     constexpr design::Face Heading{design::ComicSansMS, 12};
     constexpr design::Face Body{design::MSSerif, 9.75};
     // clang-format off
-    const ControlDesign controls[]{
+    static constexpr ControlDesign controls[]{
         {.name = "Label9", .kind = Kind::Label, .caption = QT_TR_NOOP("Making a Selection"),
          .twips = {120, 0, 2175, 375}, .face = Heading, .fore = colours::Blue},
         {.name = "Label10", .kind = Kind::Label, .caption = QT_TR_NOOP(
@@ -68,7 +68,7 @@ QuickHelpWindow::QuickHelpWindow(QWidget *parent)
          .twips = {3120, 5640, 3855, 375}, .tab = 0, .traits = Trait::ClosesWindow},
     };
     // clang-format on
-    buildWindow(this, this, Design, controls);
+    buildWindow(this, this, Design, checked<QuickHelpWindow>(controls));
 }
 
 } // namespace brelvane

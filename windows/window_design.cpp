@@ -94,18 +94,6 @@ void applyTraits(QWidget *widget, Traits traits)
     }
 }
 
-void fill(const ControlSlot &slot, int copy, QWidget *widget)
-{
-    std::visit(
-        [copy, widget]<typename Pointer>(Pointer place) {
-            if constexpr (!std::is_same_v<Pointer, std::monostate>) {
-                using Control = std::remove_pointer_t<std::remove_pointer_t<Pointer>>;
-                place[copy] = static_cast<Control *>(widget);
-            }
-        },
-        slot);
-}
-
 // Tab moves through the controls that take the focus by it, in the order of their positions.
 void setTabOrder(std::multimap<int, QWidget *> byPosition)
 {
@@ -151,8 +139,9 @@ void stackAsDesigned(QWidget *container)
 
 } // namespace
 
-void buildWindow(QWidget *window, QWidget *client, const WindowDesign &windowDesign,
-                 std::span<const ControlDesign> controls)
+BuiltControls detail::buildWindow(QWidget *window, QWidget *client,
+                                  const WindowDesign &windowDesign,
+                                  std::span<const ControlDesign> controls)
 {
     const char *const context = window->metaObject()->className();
     const auto translated = [context](const char *text) {
@@ -174,7 +163,9 @@ void buildWindow(QWidget *window, QWidget *client, const WindowDesign &windowDes
 
     std::map<QLatin1String, QWidget *> frames;
     std::multimap<int, QWidget *> byTabPosition;
+    std::vector<std::vector<QWidget *>> built;
     for (const ControlDesign &control : controls) {
+        std::vector<QWidget *> &copies = built.emplace_back();
         QWidget *const parent =
             control.frame != nullptr ? frames.at(QLatin1String(control.frame)) : client;
         for (int copy = 0; copy < control.count; ++copy) {
@@ -201,7 +192,7 @@ void buildWindow(QWidget *window, QWidget *client, const WindowDesign &windowDes
                 widget->setAccessibleDescription(translated(control.description));
             }
             applyTraits(widget, control.traits);
-            fill(control.slot, copy, widget);
+            copies.push_back(widget);
             if (control.kind == ControlKind::Frame) {
                 frames.emplace(QLatin1String(control.name), widget);
             }
@@ -223,6 +214,7 @@ void buildWindow(QWidget *window, QWidget *client, const WindowDesign &windowDes
     }
     window->resize(size);
     window->move(design::px(windowDesign.openingTwips));
+    return BuiltControls(std::move(built));
 }
 
 } // namespace brelvane
