@@ -5,8 +5,7 @@ namespace brelvane {
 std::tm localTime(std::time_t moment)
 {
     std::tm fields{};
-    localtime_r(&moment, &fields);
-    return fields;
+    return localtime_r(&moment, &fields) != nullptr ? fields : std::tm{};
 }
 
 } // namespace brelvane

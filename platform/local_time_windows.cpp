@@ -5,7 +5,11 @@ namespace brelvane {
 std::tm localTime(std::time_t moment)
 {
     std::tm fields{};
-    localtime_s(&fields, &moment);
+    // Windows' localtime_s takes its arguments the other way round from C11's, and says 0 when
+    // it could read the moment.
+    if (localtime_s(&fields, &moment) != 0) {
+        return {};
+    }
     return fields;
 }
 
