@@ -64,9 +64,9 @@ test-fuzz: deps
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
-# Builds Qt for Windows first when ~/.cache/brelvane has no build of it (about 25 minutes on two
-# cores), then the installer, and runs the logic's tests and the installer's end-to-end test
-# under wine.
+# Builds Qt for Windows first when ~/.cache/brelvane has no build of it (about 14 minutes on two
+# cores), then the installer, and runs under wine the logic's and the platform's tests, the look
+# tests in every language and the installer's end-to-end test.
 test-windows: windows
 	ctest --preset windows
 

@@ -5,6 +5,7 @@
 #include "design/look.h"
 #include "messages.h"
 #include "platform/qt_runtime.h"
+#include "platform/terminal_output.h"
 #include "terminal.h"
 #include "translations/language.h"
 #include "windows/main_window.h"
@@ -112,9 +113,7 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
             missingPlugin().clear();
         }
         if (type == QtFatalMsg) {
-            const QByteArray line = messages::cannotOpenWindow(windowProblem()).toLocal8Bit();
-            std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-            std::fflush(stderr);
+            writeToTerminal(stderr, messages::cannotOpenWindow(windowProblem()));
             std::_Exit(EXIT_FAILURE);
         }
         return;

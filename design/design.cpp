@@ -39,8 +39,9 @@ class Label final : public QLabel
         const auto blanks =
             std::find_if(caption.cbegin(), caption.cend(), [](QChar c) { return c != u' '; }) -
             caption.cbegin();
-        // Only a caption that begins at the label's left edge has blanks that only place it.
-        if (blanks == 0 || !alignment().testFlag(Qt::AlignLeft)) {
+        // Only a caption that begins at the label's left edge has blanks that only place it, and
+        // only one with something after them.
+        if (blanks == 0 || blanks == caption.size() || !alignment().testFlag(Qt::AlignLeft)) {
             clearMask();
             return;
         }

@@ -10,12 +10,14 @@ if [[ $(id -u) -ne 0 ]]; then
     sudo_cmd=(sudo)
 fi
 
+# Read once: grep stopping early would break locale's pipe, which pipefail counts as a failure.
+present=$(locale -a 2>/dev/null || true)
 missing=()
 for ts_file in "$root"/translations/brelvane_*.ts; do
     language=${ts_file##*/brelvane_}
     language=${language%.ts}
     [[ $language == *_* ]] || language=${language}_${language^^}
-    if ! locale -a 2>/dev/null | grep -qi "^$language\.utf-\?8$"; then
+    if ! grep -qi "^$language\.utf-\?8$" <<<"$present"; then
         missing+=("$language")
     fi
 done

@@ -13,7 +13,7 @@ qt_toolchain=()
 # What neither the program nor its tests ever load, whatever the platform: modules, tablet events
 # (which Debian's source could not build for Windows: it lacks wintab.h), the system's libraries
 # that Qt would otherwise look for, and image formats. (Qt Test is a build's own choice: the
-# window tests run under wine too.)
+# look tests run under wine too.)
 # shellcheck disable=SC2034 # used by the scripts that source this one
 qt_never_loaded=(
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF

@@ -8,8 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/qt-cache.sh"
 
 # Core, Gui, Widgets and the Windows platform and style plugins: what the program links and
-# loads, as DLLs (Qt is LGPL); Qt Test for the window tests that run under wine. Direct2D and FreeType stay, as Qt 6.4's Windows platform does not
-# link without them.
+# loads, as DLLs (Qt is LGPL); Qt Test for the look tests that run under wine. Direct2D and
+# FreeType stay, as Qt 6.4's Windows platform does not link without them.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON

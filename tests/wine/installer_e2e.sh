@@ -17,7 +17,8 @@ source "$here/../../scripts/x11-session.sh"
 # shellcheck source=../../scripts/require-tools.sh
 source "$here/../../scripts/require-tools.sh"
 require_tools Xvfb xdotool xclip wmctrl openbox wine wineserver
-trap 'wineserver -k 2>/dev/null || true; x11_cleanup' EXIT
+# wine's server only once the test's own prefix is set, never another's.
+trap '[[ -z ${WINEPREFIX:-} ]] || wineserver -k 2>/dev/null || true; x11_cleanup' EXIT
 
 fail() {
     echo "FAILED: $*" >&2
@@ -49,32 +50,47 @@ for file in brelvane.exe brelvane.com Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     [[ -f "$program_dir/$file" ]] || fail "the installation lacks $file"
 done
 compgen -G "$program_dir/styles/*.dll" >/dev/null || fail "the installation lacks a style plugin"
-# Each language: the program's name for it, and NSIS's.
+# Each language: the program's name for it, and NSIS's. The installer speaks exactly these.
 declare -A nsis_languages=([en]=English [de]=German [es]=Spanish [fr]=French [it]=Italian
     [pt_BR]=PortugueseBR)
-while read -r nsis_language; do
-    grep -qx "$nsis_language" < <(printf '%s\n' "${nsis_languages[@]}") ||
-        fail "the installer speaks $nsis_language, which this test has no row for"
-done < <(sed -n 's/^.*MUI_LANGUAGE "\(.*\)"$/\1/p' "$1/installer_texts.nsh")
-# The locale a language's user runs Windows in.
-locale_of() { [[ $1 == *_* ]] && echo "$1.UTF-8" || echo "$1_${1^^}.UTF-8"; }
+installer_texts=$1/installer_texts.nsh
+[[ -f $installer_texts ]] || fail "no $installer_texts"
+spoken=$(sed -n 's/^.*MUI_LANGUAGE "\(.*\)"$/\1/p' "$installer_texts" | sort)
+[[ $spoken == "$(printf '%s\n' "${nsis_languages[@]}" | sort)" ]] ||
+    fail "the installer speaks ${spoken//$'\n'/ }, this test's rows ${nsis_languages[*]}"
+# The locale a language's user runs Windows in; English stands for every language the program
+# does not speak, so its user here speaks Dutch.
+locale_of() {
+    case $1 in
+    en) echo nl_NL.UTF-8 ;;
+    *_*) echo "$1.UTF-8" ;;
+    *) echo "$1_${1^^}.UTF-8" ;;
+    esac
+}
 # An NSIS text in a language, as its language file has it for this program.
 nsis_text() {
     awk -v key="# ^$2" '{ sub(/\r$/, "") } found { sub(/\$\(\^Name\)/, "Brelvane"); print; exit }
         $0 == key { found = 1 }' "/usr/share/nsis/Contrib/Language files/${nsis_languages[$1]}.nlf"
 }
-# A metadata text in a language, as the translations have it.
+# A metadata text in a language, as the installer takes it from the translations; a status of 1
+# and no text when there is none.
 metadata_text() {
-    python3 - "$1" "$2" "$here/../../translations" <<'PYTHON'
-import pathlib, sys, xml.etree.ElementTree as tree
-language, english, folder = sys.argv[1:]
+    local text
+    if ! text=$(python3 - "$1" "$2" "$here/../../translations" "$here/../../scripts" <<'PYTHON'
+import pathlib, sys
+language, english, folder, scripts = sys.argv[1:]
+sys.path.insert(0, scripts)
+import ts_texts
 if language == "en":
     print(english)
-    sys.exit()
-for message in tree.parse(pathlib.Path(folder, f"brelvane_{language}.ts")).iter("message"):
-    if message.findtext("source") == english:
-        print(message.findtext("translation"))
+else:
+    print(ts_texts.read(pathlib.Path(folder, f"brelvane_{language}.ts"), "Metadata").translated[english])
 PYTHON
+    ) || [[ -z $text ]]; then
+        echo "no '$2' in $1 among the translations" >&2
+        return 1
+    fi
+    echo "$text"
 }
 # Whether a shortcut holds a text (its description), as Windows stores it: UTF-16.
 shortcut_says() {
@@ -83,11 +99,12 @@ shortcut_says() {
 description='Pick numbers for lottery games, work out the odds and copy the games'
 # The Start-menu entries of an installation made in a language.
 check_start_menu() {
-    local uninstall
+    local described uninstall
     [[ -f "$menu_dir/Brelvane.lnk" ]] || fail "no Start-menu shortcut: $(ls "$menu_dir")"
-    shortcut_says "$menu_dir/Brelvane.lnk" "$(metadata_text "$1" "$description")" ||
+    described=$(metadata_text "$1" "$description") || fail "no description in $1"
+    shortcut_says "$menu_dir/Brelvane.lnk" "$described" ||
         fail "the shortcut's description is not in $1"
-    uninstall=$(metadata_text "$1" 'Uninstall Brelvane')
+    uninstall=$(metadata_text "$1" 'Uninstall Brelvane') || fail "no uninstall entry in $1"
     [[ -f "$menu_dir/$uninstall.lnk" ]] || fail "no '$uninstall' in the Start menu: $(ls "$menu_dir")"
     [[ $(find "$menu_dir" -name '*.lnk' | wc -l) -eq 2 ]] ||
         fail "the Start menu holds more than the two entries: $(ls "$menu_dir")"

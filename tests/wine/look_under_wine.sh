@@ -9,7 +9,8 @@ source "$here/../../scripts/x11-session.sh"
 # shellcheck source=../../scripts/require-tools.sh
 source "$here/../../scripts/require-tools.sh"
 require_tools Xvfb openbox wine wineserver
-trap 'wineserver -k 2>/dev/null || true; x11_cleanup' EXIT
+# wine's server only once the test's own prefix is set, never another's.
+trap '[[ -z ${WINEPREFIX:-} ]] || wineserver -k 2>/dev/null || true; x11_cleanup' EXIT
 
 x11_start_xvfb || { echo "FAILED: Xvfb cannot start" >&2; exit 1; }
 x11_start_wm || { echo "FAILED: openbox cannot start" >&2; exit 1; }
