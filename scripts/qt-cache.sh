@@ -73,3 +73,15 @@ qt_build() {
     rm -rf "$dir/source" "$dir/build"
     touch "$dir/complete"
 }
+
+# Configures the preset PRESET, whose build tree takes Qt from the prefix the environment variable
+# VARIABLE names, afresh when the tree was made with another Qt: it would keep finding that one,
+# and for the web its toolchain too. Run from the source folder.
+qt_configure_preset() {
+    local preset=$1 variable=$2 fresh=()
+    local cache=build/$preset/CMakeCache.txt
+    if [[ -f $cache ]] && ! grep -qx "$variable:[A-Z]*=${!variable}" "$cache"; then
+        fresh=(--fresh)
+    fi
+    cmake --preset "$preset" "${fresh[@]}"
+}

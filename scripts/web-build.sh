@@ -4,17 +4,13 @@
 # Prints the site's folder last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/qt-cache.sh
+source scripts/qt-cache.sh
 
 bash scripts/web-deps.sh
 BRELVANE_QT_WEB_PREFIX=$(bash scripts/web-qt.sh)
 export BRELVANE_QT_WEB_PREFIX
-# A build tree made with another Qt is configured afresh: its toolchain comes from that Qt.
-fresh=()
-if [[ -f build/wasm/CMakeCache.txt ]] &&
-    ! grep -qx "BRELVANE_QT_WEB_PREFIX:[A-Z]*=$BRELVANE_QT_WEB_PREFIX" build/wasm/CMakeCache.txt; then
-    fresh=(--fresh)
-fi
-cmake --preset wasm "${fresh[@]}"
+qt_configure_preset wasm BRELVANE_QT_WEB_PREFIX
 cmake --build --preset wasm
 # The site holds what the install puts there, and nothing left from an earlier build.
 rm -rf build/web

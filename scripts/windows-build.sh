@@ -4,17 +4,13 @@
 # Prints the installer's path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/qt-cache.sh
+source scripts/qt-cache.sh
 
 bash scripts/windows-deps.sh
 BRELVANE_QT_WINDOWS_PREFIX=$(bash scripts/windows-qt.sh)
 export BRELVANE_QT_WINDOWS_PREFIX
-# A build tree made with another Qt is configured afresh: it would keep finding that one.
-fresh=()
-if [[ -f build/windows/CMakeCache.txt ]] &&
-    ! grep -qx "BRELVANE_QT_WINDOWS_PREFIX:[A-Z]*=$BRELVANE_QT_WINDOWS_PREFIX" build/windows/CMakeCache.txt; then
-    fresh=(--fresh)
-fi
-cmake --preset windows "${fresh[@]}"
+qt_configure_preset windows BRELVANE_QT_WINDOWS_PREFIX
 cmake --build --preset windows
 (cd build/windows && cpack -G NSIS)
 ls build/windows/brelvane-*-setup.exe
