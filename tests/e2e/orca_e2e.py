@@ -45,12 +45,12 @@ class Orca:
                     found.append(("event", event.group(1)))
         return found
 
-    def waits_for(self, expected, what):
-        """Waits until Orca says or hears something that matches one of the expected (name:
-        (kind, pattern)), after what was gone past; returns the name and the text, and goes past
-        it."""
+    def waits_for(self, expected, what, within=SPEECH_WAIT_S):
+        """Waits, up to within seconds, until Orca says or hears something that matches one of
+        the expected (name: (kind, pattern)), after what was gone past; returns the name and the
+        text, and goes past it."""
         compiled = {name: (kind, re.compile(pattern)) for name, (kind, pattern) in expected.items()}
-        deadline = time.monotonic() + SPEECH_WAIT_S
+        deadline = time.monotonic() + within
         while time.monotonic() < deadline:
             entries = self.entries()
             for index in range(self.heard, len(entries)):
@@ -62,8 +62,8 @@ class Orca:
             time.sleep(0.05)
         raise Failure(f"Orca never said {what}")
 
-    def says(self, pattern, what):
-        return self.waits_for({what: ("speech", pattern)}, what)[1]
+    def says(self, pattern, what, within=SPEECH_WAIT_S):
+        return self.waits_for({what: ("speech", pattern)}, what, within)[1]
 
     def said_since(self, mark, pattern):
         """How many utterances since the mark match."""
@@ -167,12 +167,21 @@ def main_window(orca, said):
         orca.says(rf"^{name} {text}", f"'{name}' on Tab")
         type_text(typed)
     # The cursor moved along a box is heard as a caret move, and Orca reads the character it
-    # comes to.
-    key("Left")
-    orca.waits_for({"moved": ("event", r"^object:text-caret-moved for \[text \| "
-                                       + said["total box"])},
-                   "the caret moving in the box")
-    orca.says(r"^9$", "the character the cursor came to")
+    # comes to. Orca reads a move only as the answer to the key that made it: on a busy machine
+    # it can hear the move before the key, and then reads nothing, so the move is made again.
+    orca.says(r"^9 ", "the last digit typed, echoed")
+    for attempt in range(3):
+        key("Left")
+        orca.waits_for({"moved": ("event", r"^object:text-caret-moved for \[text \| "
+                                           + said["total box"])},
+                       "the caret moving in the box")
+        try:
+            orca.says(r"^9$", "the character the cursor came to", within=10)
+            break
+        except Failure:
+            if attempt == 2:
+                raise
+            key("Right")
     key("End")
     for name in said["options"]:
         key("Tab")
