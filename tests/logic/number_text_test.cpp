@@ -78,19 +78,27 @@ TEST(LeadingValue, ReadsMegabytes)
 // the same run, fastest of several runs, so a busy machine cannot fail it.
 TEST(LeadingValue, ReadsInLinearTime)
 {
-    const auto readAll = [](std::size_t length) {
-        const std::string zeros = std::string(length, '0') + "7";
-        const std::string fraction = "2." + std::string(length, '5');
-        const std::string eights(length, '8');
-        const std::string blanks = std::string(length, ' ') + "5";
-        return testing::fastestRun(5, [&] {
-            volatile double sink = LeadingValue(zeros) + LeadingValue(fraction) +
-                                   LeadingValue(eights) + LeadingValue(blanks);
-            (void)sink;
-        });
+    struct Texts
+    {
+        std::string zeros, fraction, eights, blanks;
     };
-    const auto oneMegabyte = readAll(1 << 20);
-    const auto fourMegabytes = readAll(4 << 20);
+    const auto textsOf = [](std::size_t length) {
+        return Texts{std::string(length, '0') + "7", "2." + std::string(length, '5'),
+                     std::string(length, '8'), std::string(length, ' ') + "5"};
+    };
+    const auto readAll = [](const Texts &texts) {
+        return [&texts] {
+            return testing::timedRun([&texts] {
+                volatile double sink = LeadingValue(texts.zeros) + LeadingValue(texts.fraction) +
+                                       LeadingValue(texts.eights) + LeadingValue(texts.blanks);
+                (void)sink;
+            });
+        };
+    };
+    const Texts one = textsOf(1 << 20);
+    const Texts four = textsOf(4 << 20);
+    const auto [oneMegabyte, fourMegabytes] =
+        testing::fastestInTurn(5, readAll(one), readAll(four));
     EXPECT_LT(fourMegabytes, 8 * oneMegabyte)
         << "1 MB: " << oneMegabyte.count() << " ns, 4 MB: " << fourMegabytes.count() << " ns";
 }

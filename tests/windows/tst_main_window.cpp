@@ -593,25 +593,26 @@ void TestMainWindow::answersAsFastWithAMegabyteInEachInputBox()
 {
     click(FavouriteYes);
     const auto commandsWith = [this](const QString &text) {
-        return brelvane::testing::fastestRun(
-            5,
-            [&] {
-                for (const QLatin1String name : {GamesBox, PicksBox, TotalBox, FavouriteBox}) {
-                    box(name)->setText(text);
-                }
-                QCoreApplication::processEvents();
-            },
-            [this] {
-                QTest::mouseClick(box(PicksBox), Qt::LeftButton);
-                click(DrawButton);
-                click(CopyButton);
-                fixture.window().grab();
-                click(ClearButton);
-                QCoreApplication::processEvents();
-            });
+        return [this, text] {
+            return brelvane::testing::timedRun(
+                [&] {
+                    for (const QLatin1String name : {GamesBox, PicksBox, TotalBox, FavouriteBox}) {
+                        box(name)->setText(text);
+                    }
+                    QCoreApplication::processEvents();
+                },
+                [this] {
+                    QTest::mouseClick(box(PicksBox), Qt::LeftButton);
+                    click(DrawButton);
+                    click(CopyButton);
+                    fixture.window().grab();
+                    click(ClearButton);
+                    QCoreApplication::processEvents();
+                });
+        };
     };
-    const auto empty = commandsWith({});
-    const auto megabytes = commandsWith(u"5"_s + QString(1 << 20, u'x'));
+    const auto [empty, megabytes] = brelvane::testing::fastestInTurn(
+        5, commandsWith({}), commandsWith(u"5"_s + QString(1 << 20, u'x')));
     QVERIFY2(megabytes < 3 * empty + std::chrono::milliseconds(50),
              qPrintable(u"empty %1 ms, megabytes %2 ms"_s.arg(empty.count() / 1e6)
                             .arg(megabytes.count() / 1e6)));

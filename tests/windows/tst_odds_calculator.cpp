@@ -198,19 +198,20 @@ void TestOddsCalculator::answersAtOnceWithMegabytesInTheBoxes()
 {
     const QString megabyte(1 << 20, u'7');
     const auto calculateAndClearWith = [this](const QString &k, const QString &n) {
-        return brelvane::testing::fastestRun(
-            5,
-            [&] {
-                box(WinningNumbersBox)->setText(k);
-                box(PossibleNumbersBox)->setText(n);
-                QCoreApplication::processEvents();
-            },
-            [this] {
-                click(CalculateButton);
-                fixture.window().grab();
-                click(ClearButton);
-                QCoreApplication::processEvents();
-            });
+        return [this, k, n] {
+            return brelvane::testing::timedRun(
+                [&] {
+                    box(WinningNumbersBox)->setText(k);
+                    box(PossibleNumbersBox)->setText(n);
+                    QCoreApplication::processEvents();
+                },
+                [this] {
+                    click(CalculateButton);
+                    fixture.window().grab();
+                    click(ClearButton);
+                    QCoreApplication::processEvents();
+                });
+        };
     };
     box(WinningNumbersBox)->setText(megabyte);
     box(PossibleNumbersBox)->setText(u"3.5"_s + megabyte);
@@ -222,10 +223,11 @@ void TestOddsCalculator::answersAtOnceWithMegabytesInTheBoxes()
         QVERIFY2(end - start < 20000, name.data());
     }
 
-    const auto empty = calculateAndClearWith({}, {});
     // Numbers followed by a megabyte of letters: the boxes' work, not the reading of a long number.
     const QString letters(1 << 20, u'x');
-    const auto megabytes = calculateAndClearWith(u"6"_s + letters, u"44"_s + letters);
+    const auto [empty, megabytes] = brelvane::testing::fastestInTurn(
+        5, calculateAndClearWith({}, {}),
+        calculateAndClearWith(u"6"_s + letters, u"44"_s + letters));
     QVERIFY2(megabytes < 3 * empty + std::chrono::milliseconds(50),
              qPrintable(u"empty %1 ms, megabytes %2 ms"_s.arg(empty.count() / 1e6)
                             .arg(megabytes.count() / 1e6)));
