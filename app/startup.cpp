@@ -4,7 +4,7 @@
 #include "command_line.h"
 #include "design/look.h"
 #include "messages.h"
-#include "platform/qt_runtime.h"
+#include "platform/platform_runtime.h"
 #include "platform/terminal_output.h"
 #include "terminal.h"
 #include "translations/language.h"
@@ -157,8 +157,8 @@ int runProgram(int argc, char *argv[], const std::function<void(MainWindow &)> &
     prepareApplication(language::speaking());
 
     // The run-time services live as long as the main window that uses them.
-    QtRunTime runTime;
-    MainWindow mainWindow(runTime);
+    const std::unique_ptr<RunTime> runTime = makePlatformRunTime();
+    MainWindow mainWindow(*runTime);
     mainWindow.show();
     if (shown) {
         shown(mainWindow);

@@ -1,8 +1,15 @@
 #include "qt_runtime.h"
 
+#include "platform_runtime.h"
+
 #include <QApplication>
 
 namespace brelvane {
+
+std::unique_ptr<RunTime> makePlatformRunTime()
+{
+    return std::make_unique<QtRunTime>();
+}
 
 void QtRunTime::EndProgram()
 {

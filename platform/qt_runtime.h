@@ -8,9 +8,9 @@
 
 namespace brelvane {
 
-// The run-time on Qt: the system clock and the production random generator everywhere; the
-// beep, the clipboard and modal windows as the platform has them, each platform in a source
-// file of its own (qt_runtime_desktop.cpp, qt_runtime_web.cpp), which the build chooses.
+// The run-time on Qt for a desktop and for Windows: the system clock and the production random
+// generator; the beep, the clipboard and modal windows as each has them, what differs in a source
+// file of its own (qt_runtime_posix.cpp, qt_runtime_windows.cpp), which the build chooses.
 class QtRunTime final : public RunTime
 {
   public:

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libcanberra-dev
+    qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libcanberra-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev valgrind

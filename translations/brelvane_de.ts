@@ -72,11 +72,6 @@
         <translation>Bis zu fünfzehn Lottotipps mit 3 bis 12 aus bis zu 80 Zahlen erstellen, die Gewinnchancen jedes Tipps anzeigen und die Tipps in die Zwischenablage kopieren.</translation>
     </message>
     <message>
-        <source>Brelvane, a lottery number picker</source>
-        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
-        <translation>Brelvane, ein Lottozahlen-Generator</translation>
-    </message>
-    <message>
         <source>Loading Brelvane…</source>
         <translation>Brelvane wird geladen…</translation>
     </message>

@@ -72,11 +72,6 @@
         <translation>Rellene hasta quince apuestas de lotería de 3 a 12 números entre un máximo de 80, consulte las probabilidades de cualquier apuesta y copie las apuestas al portapapeles.</translation>
     </message>
     <message>
-        <source>Brelvane, a lottery number picker</source>
-        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
-        <translation>Brelvane, un generador de números de lotería</translation>
-    </message>
-    <message>
         <source>Loading Brelvane…</source>
         <translation>Cargando Brelvane…</translation>
     </message>

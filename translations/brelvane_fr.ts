@@ -72,11 +72,6 @@
         <translation>Remplissez jusqu&apos;à quinze grilles de loterie de 3 à 12 numéros parmi 80 au plus, consultez les probabilités de chaque grille et copiez les grilles dans le presse-papiers.</translation>
     </message>
     <message>
-        <source>Brelvane, a lottery number picker</source>
-        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
-        <translation>Brelvane, un générateur de numéros de loterie</translation>
-    </message>
-    <message>
         <source>Loading Brelvane…</source>
         <translation>Chargement de Brelvane…</translation>
     </message>

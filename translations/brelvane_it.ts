@@ -72,11 +72,6 @@
         <translation>Compila fino a quindici giocate del lotto da 3 a 12 numeri su un massimo di 80, visualizza le probabilità di ogni giocata e copia le giocate negli appunti.</translation>
     </message>
     <message>
-        <source>Brelvane, a lottery number picker</source>
-        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
-        <translation>Brelvane, un generatore di numeri del lotto</translation>
-    </message>
-    <message>
         <source>Loading Brelvane…</source>
         <translation>Caricamento di Brelvane…</translation>
     </message>

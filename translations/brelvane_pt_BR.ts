@@ -72,11 +72,6 @@
         <translation>Preencha até quinze jogos de loteria de 3 a 12 números dentre até 80, veja as probabilidades de qualquer jogo e copie os jogos para a área de transferência.</translation>
     </message>
     <message>
-        <source>Brelvane, a lottery number picker</source>
-        <extracomment>The name screen readers give the area the program&apos;s windows are drawn in.</extracomment>
-        <translation>Brelvane, um gerador de números de loteria</translation>
-    </message>
-    <message>
         <source>Loading Brelvane…</source>
         <translation>Carregando o Brelvane…</translation>
     </message>

@@ -1,10 +1,11 @@
 // The page that runs Brelvane in a browser: it speaks the user's language, says plainly when the
 // browser cannot run the program, loads it with a progress bar, and does for it what only a page
-// can (platform/web_page.cpp asks): a short tone for the bell, the system clipboard, and a live
-// region that tells screen readers what the program's windows would tell them.
+// can (web/web_page.cpp asks): a short tone for the bell, the system clipboard, the windows'
+// controls for screen readers and phone keyboards (accessible_mirror.js), and a live region that
+// tells screen readers results as they come.
 // The scripts before it give it brelvaneTranslations (translations.js), brelvaneProgramBytes
-// (site.js), chooseLanguage (language.js) and brelvanePageTexts (page_texts.js); it adds
-// nothing to the page's globals.
+// (site.js), chooseLanguage (language.js), brelvanePageTexts (page_texts.js) and
+// brelvaneAccessibleMirror (accessible_mirror.js); it adds nothing to the page's globals.
 (() => {
   'use strict';
 
@@ -20,7 +21,6 @@
     document.querySelector('meta[name="description"]').content = texts.description;
     document.querySelector('link[rel="manifest"]').href =
       language === 'en' ? 'manifest.webmanifest' : `manifest-${language}.webmanifest`;
-    element('screen').setAttribute('aria-label', texts.screen);
     element('loading-text').textContent = texts.loading;
     element('ended-text').textContent = texts.ended;
     element('start-again').textContent = texts.startAgain;
@@ -95,6 +95,28 @@
     }, 50);
   }
 
+  // The windows' controls for screen readers and phone keyboards, made once the program runs.
+  let mirror = null;
+  function updateMirror(update) {
+    mirror.update(update);
+  }
+
+  // A touch on a box drawn on the canvas gives its element the focus there and then: a phone
+  // opens its keyboard only for a focus its user's touch gives, not for one the program gives
+  // a moment later.
+  function focusTouchedBox(event) {
+    const touch = event.changedTouches[0];
+    if (!mirror || event.touches.length > 0 || !touch || mirror.menuIsOpen()) {
+      return;
+    }
+    const box = mirror.boxAt(touch.clientX, touch.clientY);
+    if (box && document.activeElement !== box) {
+      box.focus({ preventScroll: true });
+      // No mouse click follows to take the focus back to the canvas.
+      event.preventDefault();
+    }
+  }
+
   // Once the program is up, the service worker keeps the site's files, so that the page opens
   // offline after the first visit; fetching them sooner would slow the first start.
   function windowShown() {
@@ -151,6 +173,7 @@
     speakTheUsersLanguage();
     fitTheScreen();
     element('start-again').addEventListener('click', () => location.reload());
+    element('screen').addEventListener('touchend', focusTouchedBox, { capture: true });
     if (!canRunWebAssembly()) {
       showProblem(texts.noWebAssembly);
       return;
@@ -167,15 +190,19 @@
       const [code] = await loaded;
       await globalThis.createQtAppInstance({
         qtContainerElements: [element('screen')],
-        // The program speaks the page's language.
         preRun: [(program) => {
+          // The program speaks the page's language.
           program.ENV.LANGUAGE = language;
+          // Each box has a text input of the mirror's, which a phone's keyboard types into; Qt's
+          // own input for a touch screen's keyboard would keep only the last character typed.
+          program.ENV.QT_IM_MODULE = 'none';
+          mirror = brelvaneAccessibleMirror(element('windows'), program);
         }],
         instantiateWasm(imports, receive) {
           WebAssembly.instantiate(code, imports).then(receive);
           return {};
         },
-        brelvane: { ring, writeClipboard, announce, windowShown, programEnded },
+        brelvane: { ring, writeClipboard, announce, updateMirror, windowShown, programEnded },
         onAbort: () => showProblem(texts.couldNotLoad),
       });
     } catch (error) {

@@ -5,8 +5,6 @@ function brelvanePageTexts(qsTranslate) {
   return {
     title: qsTranslate('WebPage', 'Brelvane: lottery number picker'),
     description: qsTranslate('WebPage', 'Fill up to fifteen lottery games of 3 to 12 numbers from a pool of up to 80, see the odds of any game, and copy the games to the clipboard.'),
-    //: The name screen readers give the area the program's windows are drawn in.
-    screen: qsTranslate('WebPage', 'Brelvane, a lottery number picker'),
     loading: qsTranslate('WebPage', 'Loading Brelvane…'),
     noWebAssembly: qsTranslate('WebPage', 'Brelvane cannot run in this browser: it needs WebAssembly, which this browser lacks or has turned off.'),
     noWebGL: qsTranslate('WebPage', 'Brelvane cannot run in this browser: it needs WebGL to draw its windows, which this browser lacks or has turned off.'),

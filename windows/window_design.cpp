@@ -84,6 +84,9 @@ void applyTraits(QWidget *widget, Traits traits)
     if (traits.testFlag(Trait::Locked)) {
         qobject_cast<TextBox *>(widget)->setReadOnly(true);
     }
+    if (traits.testFlag(Trait::Number)) {
+        widget->setInputMethodHints(Qt::ImhPreferNumbers);
+    }
     if (traits.testFlag(Trait::Hidden)) {
         widget->setVisible(false);
     }

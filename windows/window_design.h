@@ -49,11 +49,12 @@ enum class ControlKind
 // What a control's kind leaves open.
 enum class Trait
 {
-    Centred = 0x1,      // the text centred, every wrapped line too
-    NoTabStop = 0x2,    // a click gives it the focus, Tab passes it by
-    Locked = 0x4,       // its text can be selected and copied, not changed
-    Hidden = 0x8,       // never shown
-    ClosesWindow = 0x10 // a button that closes its window, as its OK does
+    Centred = 0x1,       // the text centred, every wrapped line too
+    NoTabStop = 0x2,     // a click gives it the focus, Tab passes it by
+    Locked = 0x4,        // its text can be selected and copied, not changed
+    Hidden = 0x8,        // never shown
+    ClosesWindow = 0x10, // a button that closes its window, as its OK does
+    Number = 0x20        // a box a number is typed into: an on-screen keyboard offers digits
 };
 Q_DECLARE_FLAGS(Traits, Trait)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Traits)
@@ -151,6 +152,9 @@ consteval CheckedControls<Window> checked(const ControlDesign (&controls)[N])
         }
         if (control.traits.testFlag(Trait::Locked) && kind != ControlKind::TextBox) {
             throw "only text boxes are locked";
+        }
+        if (control.traits.testFlag(Trait::Number) && kind != ControlKind::TextBox) {
+            throw "only text boxes take numbers";
         }
         if (control.traits.testFlag(Trait::NoTabStop) &&
             (kind == ControlKind::Label || kind == ControlKind::Frame ||

@@ -37,6 +37,7 @@ add_custom_target(brelvane_site ALL DEPENDS ${generated}/translations.js ${manif
 
 install(FILES $<TARGET_FILE_DIR:brelvane>/brelvane.wasm DESTINATION .)
 install(FILES ${page}/index.html ${page}/page.css ${page}/page.js ${page}/page_texts.js
+    ${page}/accessible_mirror.js
     ${page}/language.js ${PROJECT_SOURCE_DIR}/data/brelvane.svg
     ${generated}/translations.js ${manifests} ${icons}
     DESTINATION .)

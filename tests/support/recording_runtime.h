@@ -24,6 +24,12 @@ class RecordingRunTime final : public RunTime
         if (showModal) {
             showModal(*window);
         }
+        if (showsAsAPage) {
+            // Modal, but returning at once; the window goes when it is closed.
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->setWindowModality(Qt::ApplicationModal);
+            window.release()->show();
+        }
     }
     void EndProgram() override { ++endings; }
 
@@ -40,6 +46,8 @@ class RecordingRunTime final : public RunTime
     // What ShowModal does with the window before discarding it; nothing by default, so no test
     // blocks.
     std::function<void(QDialog &)> showModal;
+    // Whether ShowModal keeps the window open as a browser page does, after showModal.
+    bool showsAsAPage = false;
     float timeOfDay = 45296.75F;
     std::chrono::year_month_day today{std::chrono::year{2026} / 12 / 13};
     RandomSource *random = nullptr; // a scripted source, when a test needs one

@@ -1,8 +1,8 @@
-#include "platform/live_region_mirror.h"
-#include "platform/page_windows.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
+#include "web/live_region_mirror.h"
+#include "web/page_windows.h"
 #include "windows/main_window.h"
 #include "windows/program_windows.h"
 

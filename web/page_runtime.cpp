@@ -1,6 +1,9 @@
+#include "page_runtime.h"
+
 #include "live_region_mirror.h"
+#include "page_mirror.h"
 #include "page_windows.h"
-#include "qt_runtime.h"
+#include "platform/platform_runtime.h"
 #include "web_page.h"
 
 #include <QApplication>
@@ -31,48 +34,73 @@ class FirstPaintWatcher final : public QObject
 
 } // namespace
 
-// In a page the windows open where the page has room, results reach screen readers through the
-// page, and the page learns when the program is ready and when it has ended.
-struct QtRunTime::Platform
+std::unique_ptr<RunTime> makePlatformRunTime()
+{
+    return std::make_unique<PageRunTime>();
+}
+
+struct PageRunTime::PageServices
 {
     PageWindows windows;
-    LiveRegionMirror mirror{&webpage::announce};
+    PageMirror mirror;
+    LiveRegionMirror liveRegion{&webpage::announce};
     FirstPaintWatcher firstPaint;
     QMetaObject::Connection ending = QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
                                                       &windows, &webpage::programEnded);
 };
 
-QtRunTime::QtRunTime()
-    : platform_(std::make_unique<Platform>())
+PageRunTime::PageRunTime()
+    : services_(std::make_unique<PageServices>())
 {}
 
-QtRunTime::~QtRunTime() = default;
+PageRunTime::~PageRunTime() = default;
 
-void QtRunTime::Beep()
+void PageRunTime::Beep()
 {
     webpage::ring();
 }
 
 // The page writes the system clipboard itself: Qt's own clipboard for the web leaves it as it
 // was when cleared.
-void QtRunTime::ClearClipboard()
+void PageRunTime::ClearClipboard()
 {
     webpage::writeClipboard({});
 }
 
-void QtRunTime::SetClipboardText(const QString &text)
+void PageRunTime::SetClipboardText(const QString &text)
 {
     webpage::writeClipboard(text);
 }
 
 // A browser must not be held while a window is open: the window is modal to every other,
 // returns at once and goes when it is closed.
-void QtRunTime::ShowModal(std::unique_ptr<QDialog> window)
+void PageRunTime::ShowModal(std::unique_ptr<QDialog> window)
 {
     QDialog *const shown = window.release();
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->setWindowModality(Qt::ApplicationModal);
     shown->show();
+}
+
+void PageRunTime::EndProgram()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+float PageRunTime::TimeOfDaySeconds() const
+{
+    return clock_.TimeOfDaySeconds();
+}
+
+std::chrono::year_month_day PageRunTime::TodaysDate() const
+{
+    return clock_.TodaysDate();
+}
+
+RandomSource &PageRunTime::Random()
+{
+    return random_;
 }
 
 } // namespace brelvane

@@ -1,5 +1,6 @@
 #include "web_page.h"
 
+#include <QByteArray>
 #include <QString>
 #include <emscripten/val.h>
 
@@ -26,6 +27,11 @@ void writeClipboard(const QString &text)
 void announce(const QString &text)
 {
     page().call<void>("announce", text.toStdString());
+}
+
+void updateMirror(const QByteArray &update)
+{
+    page().call<void>("updateMirror", update.toStdString());
 }
 
 void windowShown()

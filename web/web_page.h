@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QString;
 
 // The page that hosts the program in a browser (web/page.js) does what a browser lets only a
@@ -12,6 +13,9 @@ void ring();
 void writeClipboard(const QString &text);
 // Tells the page's screen-reader users a text, through its live region.
 void announce(const QString &text);
+// Gives the page's accessible mirror what changed in the windows (web/accessible_mirror.js),
+// as the JSON of mirrorUpdateJson().
+void updateMirror(const QByteArray &update);
 // Tells the page the main window has been drawn: the program is ready.
 void windowShown();
 // Tells the page the program has ended, so it can offer to start it again.
