@@ -95,6 +95,11 @@
         <source>Start again</source>
         <translation>Iniciar novamente</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The close box of a window&apos;s title bar, as screen readers name it.</extracomment>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>brelvane::AboutWindow</name>

@@ -264,7 +264,12 @@ MirrorNode AccessibleMirror::describe(QAccessibleInterface *node, quint32 parent
         QKeySequence::fromString(node->text(QAccessible::Accelerator), QKeySequence::NativeText)
             .toString(QKeySequence::PortableText);
     const QPoint screen = QGuiApplication::primaryScreen()->geometry().topLeft();
-    mirrored.rect = node->rect().translated(-screen);
+    // A widget where it is drawn, all of it: Qt tells an option button's place as where the
+    // style would put a one-line caption, and this program's option buttons wrap theirs.
+    const QWidget *const drawn = widgetOf(node);
+    mirrored.rect =
+        (drawn != nullptr ? QRect(drawn->mapToGlobal(QPoint()), drawn->size()) : node->rect())
+            .translated(-screen);
     mirrored.disabled = state.disabled;
     mirrored.checkable = state.checkable;
     mirrored.checked = state.checked;
@@ -275,6 +280,7 @@ MirrorNode AccessibleMirror::describe(QAccessibleInterface *node, quint32 parent
                           (widget->inputMethodHints() & (Qt::ImhPreferNumbers | Qt::ImhDigitsOnly |
                                                          Qt::ImhFormattedNumbersOnly)) != 0;
         if (widget->isWindow()) {
+            mirrored.frame = widget->frameGeometry().translated(-screen);
             mirrored.modal = widget->isModal();
             mirrored.blocked = isBlocked(widget);
         }
@@ -375,6 +381,19 @@ void AccessibleMirror::flush()
         }
         focus_.reset();
     }
+    // The page's focus went with its element (a window that closed): the page is told where
+    // Qt's is, which may have come back to where it was without an event of its own.
+    if (!update.focus.has_value() && toldFocus_ != 0 && !known_.contains(toldFocus_)) {
+        QWidget *const focused = QApplication::focusWidget() != nullptr
+                                     ? QApplication::focusWidget()
+                                     : QApplication::activeWindow();
+        if (const quint32 id = mirroredFocus(QAccessible::queryAccessibleInterface(focused))) {
+            update.focus = id;
+        }
+    }
+    if (update.focus.has_value()) {
+        toldFocus_ = *update.focus;
+    }
     if (!update.isEmpty()) {
         tell_(update);
     }
@@ -398,6 +417,14 @@ void AccessibleMirror::activate(quint32 id)
         closeMenus();
     }
     actions->doAction(names.first());
+}
+
+void AccessibleMirror::close(quint32 id)
+{
+    QWidget *const window = widgetOf(QAccessible::accessibleInterface(id));
+    if (window != nullptr && known_.contains(id) && window->isWindow() && !isBlocked(window)) {
+        window->close();
+    }
 }
 
 void AccessibleMirror::focus(quint32 id)

@@ -35,6 +35,8 @@ class AccessibleMirror final : public QObject
     // readers do it: presses a button or a menu item, selects an option, opens or closes a menu.
     // A control of a window that a modal window keeps from input does nothing.
     void activate(quint32 id);
+    // Closes a window, as its title bar's close box does: the page is the windows' window manager.
+    void close(quint32 id);
     // Gives a control the keyboard; the page is told where the keyboard is if Qt keeps it.
     void focus(quint32 id);
     // What was typed into a box's element, in any way (a key, a word an on-screen keyboard
@@ -81,6 +83,8 @@ class AccessibleMirror final : public QObject
     std::vector<MirrorUpdate::TextChange> texts_;
     std::map<quint32, MirrorUpdate::Selection> selections_;
     std::optional<quint32> focus_;
+    // Where the page was last told the focus is.
+    quint32 toldFocus_ = 0;
     bool scheduled_ = false;
     // The box an edit from the page is being made in: what it changes, the page has already.
     quint32 editedFromPage_ = 0;

@@ -6,9 +6,11 @@
 // into it by any keyboard) is handed to the program, which does it to the control, and the
 // program's changes come back as updates. The program's texts are set as attributes, values and
 // text content, never as markup: nothing a user types is ever parsed by the page.
-// Defines brelvaneAccessibleMirror(root, program); page.js calls it with the element the mirror
-// lives in and the running program, whose exported functions it calls.
-function brelvaneAccessibleMirror(root, program) {
+// The page is the windows' window manager, so each window's element holds a close box too, as
+// the title bar drawn over it has.
+// Defines brelvaneAccessibleMirror(root, program, texts); page.js calls it with the element the
+// mirror lives in, the running program, whose exported functions it calls, and the page's texts.
+function brelvaneAccessibleMirror(root, program, texts) {
   'use strict';
 
   // Each mirrored object: its node as last told, its element (the one with its role), the
@@ -128,12 +130,35 @@ function brelvaneAccessibleMirror(root, program) {
       setAttribute(element, 'aria-expanded', node.opensMenu ? String(node.expanded) : null);
       element.tabIndex = -1;
     }
-    if (kind === 'dialog' || kind === 'window') {
+    // What Qt gives the keyboard to without a control of its own: a window, a menu bar that a
+    // menu closed by Escape leaves the focus in.
+    if (['window', 'dialog', 'menubar', 'menu'].includes(kind)) {
       element.tabIndex = -1;
+    }
+    if (kind === 'dialog' || kind === 'window') {
       setAttribute(element, 'aria-modal', kind === 'dialog' && node.modal ? 'true' : null);
       object.outer.inert = node.blocked;
+      placeCloseBox(object);
     }
     place(object);
+  }
+
+  // A window's close box, at the right end of its title bar: as tall as the bar within the
+  // window's border, and as wide.
+  function placeCloseBox(object) {
+    const [left, top, width] = object.node.rect;
+    const [frameLeft, frameTop, frameWidth] = object.node.frame;
+    const border = left - frameLeft;
+    const size = Math.max(0, top - frameTop - 2 * border);
+    Object.assign(object.closeBox.style, {
+      left: `${frameLeft + frameWidth - border - size - left}px`,
+      top: `${frameTop + border - top}px`,
+      width: `${size}px`,
+      height: `${size}px`,
+    });
+    if (width > 0 && object.closeBox.textContent !== texts.close) {
+      object.closeBox.textContent = texts.close;
+    }
   }
 
   // Where an element stands: over its control, from the element it is placed in, which is its
@@ -175,6 +200,12 @@ function brelvaneAccessibleMirror(root, program) {
       outer.append(element);
     }
     const object = { node, element, outer, value: '', selection: [0, 0] };
+    if (node.kind === 'window' || node.kind === 'dialog') {
+      object.closeBox = make.button();
+      object.closeBox.tabIndex = -1;
+      object.closeBox.addEventListener('click', () => program.brelvaneMirrorClose(node.id));
+      element.append(object.closeBox);
+    }
     objects.set(node.id, object);
     objectOf.set(element, object);
     objectOf.set(outer, object);

@@ -39,6 +39,11 @@ QString kindName(Kind kind)
     return {};
 }
 
+QJsonArray rectJson(const QRect &rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 QJsonObject nodeJson(const MirrorNode &node)
 {
     return {
@@ -49,8 +54,8 @@ QJsonObject nodeJson(const MirrorNode &node)
         {u"name"_s, node.name},
         {u"description"_s, node.description},
         {u"shortcut"_s, node.shortcut},
-        {u"rect"_s,
-         QJsonArray{node.rect.x(), node.rect.y(), node.rect.width(), node.rect.height()}},
+        {u"rect"_s, rectJson(node.rect)},
+        {u"frame"_s, rectJson(node.frame)},
         {u"disabled"_s, node.disabled},
         {u"tabStop"_s, node.tabStop},
         {u"checkable"_s, node.checkable},

@@ -38,8 +38,10 @@ struct MirrorNode
     QString description;
     // The key that does what it does ("F1"), where it has one.
     QString shortcut;
-    // Where it is drawn on the program's screen, in the page's pixels.
+    // Where it is drawn on the program's screen, in the page's pixels; for a window, its client
+    // area, and its frame with the title bar too.
     QRect rect;
+    QRect frame;
     bool disabled = false;
     // Whether the Tab key stops at it.
     bool tabStop = false;

@@ -110,11 +110,16 @@
       return;
     }
     const box = mirror.boxAt(touch.clientX, touch.clientY);
-    if (box && document.activeElement !== box) {
-      box.focus({ preventScroll: true });
-      // No mouse click follows to take the focus back to the canvas.
-      event.preventDefault();
+    if (!box) {
+      return;
     }
+    // Focused already without a keyboard (the program gave it the focus), it is focused anew.
+    if (document.activeElement === box) {
+      box.blur();
+    }
+    box.focus({ preventScroll: true });
+    // No mouse click follows to take the focus back to the canvas.
+    event.preventDefault();
   }
 
   // Once the program is up, the service worker keeps the site's files, so that the page opens
@@ -196,7 +201,7 @@
           // Each box has a text input of the mirror's, which a phone's keyboard types into; Qt's
           // own input for a touch screen's keyboard would keep only the last character typed.
           program.ENV.QT_IM_MODULE = 'none';
-          mirror = brelvaneAccessibleMirror(element('windows'), program);
+          mirror = brelvaneAccessibleMirror(element('windows'), program, { close: texts.close });
         }],
         instantiateWasm(imports, receive) {
           WebAssembly.instantiate(code, imports).then(receive);

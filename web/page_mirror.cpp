@@ -24,6 +24,13 @@ void activate(quint32 id)
     }
 }
 
+void close(quint32 id)
+{
+    if (joined != nullptr) {
+        joined->mirror().close(id);
+    }
+}
+
 void focus(quint32 id)
 {
     if (joined != nullptr) {
@@ -79,6 +86,7 @@ PageMirror::~PageMirror()
 EMSCRIPTEN_BINDINGS(brelvane_mirror)
 {
     emscripten::function("brelvaneMirrorActivate", &activate);
+    emscripten::function("brelvaneMirrorClose", &close);
     emscripten::function("brelvaneMirrorFocus", &focus);
     emscripten::function("brelvaneMirrorEdit", &edit);
     emscripten::function("brelvaneMirrorSelect", &select);

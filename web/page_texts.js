@@ -11,5 +11,7 @@ function brelvanePageTexts(qsTranslate) {
     couldNotLoad: qsTranslate('WebPage', 'Brelvane could not be loaded. Check the connection, then reload the page.'),
     ended: qsTranslate('WebPage', 'Brelvane has ended.'),
     startAgain: qsTranslate('WebPage', 'Start again'),
+    //: The close box of a window's title bar, as screen readers name it.
+    close: qsTranslate('WebPage', 'Close'),
   };
 }

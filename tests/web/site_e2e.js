@@ -169,8 +169,8 @@ async function desktopInEnglish(browser, url) {
 
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
   assert.equal(await page.title(), 'Brelvane: lottery number picker');
-  assert.equal(await page.$eval('#screen', (screen) => screen.getAttribute('aria-label')),
-    'Brelvane, a lottery number picker');
+  // Screen readers read the windows from the page's mirror of them, not the canvas.
+  assert.equal(await page.$eval('#screen', (screen) => screen.getAttribute('aria-hidden')), 'true');
   const main = await mainWindowOrigin(page);
 
   // Draw beeps, and tells the six games it drew.

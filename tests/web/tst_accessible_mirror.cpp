@@ -4,6 +4,7 @@
 #include "textbox/text_box.h"
 #include "web/accessible_mirror.h"
 #include "web/page_keys.h"
+#include "web/page_windows.h"
 #include "windows/main_window.h"
 #include "windows/program_windows.h"
 
@@ -94,6 +95,7 @@ class MirroredPage
             nodes_.begin(), nodes_.end(), [kind](const auto &e) { return e.second.kind == kind; }));
     }
     const MirrorNode &node(quint32 id) const { return nodes_.at(id); }
+    bool contains(quint32 id) const { return nodes_.contains(id); }
     QString text(quint32 id) const { return texts_.contains(id) ? texts_.at(id) : QString(); }
     QString textOf(const QString &boxName) const { return text(the(Kind::TextBox, boxName).id); }
 
@@ -105,7 +107,7 @@ class MirroredPage
     std::map<quint32, QString> texts_;
 };
 
-// The main window shown, with the mirror telling a page of it from the start.
+// The main window shown as in a page, with the mirror telling the page of it from the start.
 struct MirroredMainWindow
 {
     MirroredMainWindow()
@@ -129,6 +131,7 @@ struct MirroredMainWindow
         return page.updates.size() > before ? page.updates.back() : nothing;
     }
 
+    brelvane::PageWindows windows;
     RecordingRunTime runTime;
     MainWindow main{runTime};
     MirroredPage page;
@@ -246,6 +249,9 @@ void TestAccessibleMirror::placesEachObjectWhereItIsDrawn()
     }
     auto *const draw = shown.main.findChild<QPushButton *>(u"Command1"_s);
     QCOMPARE(shown.page.the(Kind::Button, u"Draw"_s).rect, onScreen(*draw));
+    // An option whose caption wraps, all of it.
+    auto *const normal = shown.main.findChild<QRadioButton *>(u"Option1"_s);
+    QCOMPARE(shown.page.the(Kind::RadioButton, normal->accessibleName()).rect, onScreen(*normal));
 
     // Moved, the window and all it holds are told where they are now.
     shown.main.move(shown.main.pos() + QPoint(40, 30));
@@ -387,7 +393,7 @@ void TestAccessibleMirror::aModalWindowBlocksTheOthers()
     QVERIFY(QTest::qWaitForWindowExposed(calculator));
     QApplication::setActiveWindow(calculator);
     shown.told();
-    const MirrorNode &dialog = shown.page.the(Kind::Dialog, u"Probability Calculator"_s);
+    const MirrorNode dialog = shown.page.the(Kind::Dialog, u"Probability Calculator"_s);
     QVERIFY(dialog.modal);
     QVERIFY(!dialog.blocked);
     QVERIFY(shown.page.the(Kind::Window, u"Brelvane"_s).blocked);
@@ -401,11 +407,18 @@ void TestAccessibleMirror::aModalWindowBlocksTheOthers()
     QCOMPARE(shown.page.node(*shown.page.focus).name,
              QApplication::focusWidget()->accessibleName());
 
-    calculator->close();
+    // The main window's close box waits too; the calculator's closes it.
+    shown.mirror.close(shown.page.the(Kind::Window, u"Brelvane"_s).id);
+    QVERIFY(shown.main.isVisible());
+    shown.mirror.close(dialog.id);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), &shown.main);
     shown.told();
     QVERIFY(!shown.page.has(Kind::Dialog, u"Probability Calculator"_s));
     QVERIFY(!shown.page.has(Kind::TextBox, u"Odds"_s));
     QVERIFY(!shown.page.the(Kind::Window, u"Brelvane"_s).blocked);
+    // The focus the page had went with the calculator: it is told where Qt's is now.
+    QVERIFY(shown.page.focus.has_value() && shown.page.contains(*shown.page.focus));
 }
 
 void TestAccessibleMirror::menusOpenAndTheirCommandsCloseThem()
