@@ -279,8 +279,11 @@ MirrorNode AccessibleMirror::describe(QAccessibleInterface *node, quint32 parent
         mirrored.number = mirrored.kind == Kind::TextBox &&
                           (widget->inputMethodHints() & (Qt::ImhPreferNumbers | Qt::ImhDigitsOnly |
                                                          Qt::ImhFormattedNumbersOnly)) != 0;
-        if (widget->isWindow()) {
+        if (mirrored.kind == Kind::Window || mirrored.kind == Kind::Dialog) {
             mirrored.frame = widget->frameGeometry().translated(-screen);
+            const Qt::WindowFlags flags = widget->windowFlags();
+            mirrored.closable = !flags.testFlag(Qt::CustomizeWindowHint) ||
+                                flags.testFlag(Qt::WindowCloseButtonHint);
             mirrored.modal = widget->isModal();
             mirrored.blocked = isBlocked(widget);
         }
@@ -381,9 +384,10 @@ void AccessibleMirror::flush()
         }
         focus_.reset();
     }
-    // The page's focus went with its element (a window that closed): the page is told where
-    // Qt's is, which may have come back to where it was without an event of its own.
-    if (!update.focus.has_value() && toldFocus_ != 0 && !known_.contains(toldFocus_)) {
+    // The page is told where Qt's focus is from the first, and again where the page's went with
+    // its element (a window that closed): Qt's may have come back to where it was without an
+    // event of its own.
+    if (!update.focus.has_value() && !known_.contains(toldFocus_)) {
         QWidget *const focused = QApplication::focusWidget() != nullptr
                                      ? QApplication::focusWidget()
                                      : QApplication::activeWindow();

@@ -6,8 +6,8 @@
 // into it by any keyboard) is handed to the program, which does it to the control, and the
 // program's changes come back as updates. The program's texts are set as attributes, values and
 // text content, never as markup: nothing a user types is ever parsed by the page.
-// The page is the windows' window manager, so each window's element holds a close box too, as
-// the title bar drawn over it has.
+// The page is the windows' window manager, so a window's element holds its title bar's close box
+// too, where the window has one.
 // Defines brelvaneAccessibleMirror(root, program, texts); page.js calls it with the element the
 // mirror lives in, the running program, whose exported functions it calls, and the page's texts.
 function brelvaneAccessibleMirror(root, program, texts) {
@@ -138,7 +138,9 @@ function brelvaneAccessibleMirror(root, program, texts) {
     if (kind === 'dialog' || kind === 'window') {
       setAttribute(element, 'aria-modal', kind === 'dialog' && node.modal ? 'true' : null);
       object.outer.inert = node.blocked;
-      placeCloseBox(object);
+      if (object.closeBox) {
+        placeCloseBox(object);
+      }
     }
     place(object);
   }
@@ -200,7 +202,7 @@ function brelvaneAccessibleMirror(root, program, texts) {
       outer.append(element);
     }
     const object = { node, element, outer, value: '', selection: [0, 0] };
-    if (node.kind === 'window' || node.kind === 'dialog') {
+    if (node.closable) {
       object.closeBox = make.button();
       object.closeBox.tabIndex = -1;
       object.closeBox.addEventListener('click', () => program.brelvaneMirrorClose(node.id));

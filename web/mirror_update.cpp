@@ -65,6 +65,7 @@ QJsonObject nodeJson(const MirrorNode &node)
         {u"number"_s, node.number},
         {u"opensMenu"_s, node.opensMenu},
         {u"expanded"_s, node.expanded},
+        {u"closable"_s, node.closable},
         {u"modal"_s, node.modal},
         {u"blocked"_s, node.blocked},
     };

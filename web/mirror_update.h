@@ -55,6 +55,8 @@ struct MirrorNode
     // A menu item that opens a menu, and whether that menu is open.
     bool opensMenu = false;
     bool expanded = false;
+    // A window with a close box in its title bar.
+    bool closable = false;
     // A window that keeps the others from input while it is open, and a window kept so.
     bool modal = false;
     bool blocked = false;

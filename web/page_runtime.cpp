@@ -10,26 +10,38 @@
 #include <QDialog>
 #include <QEvent>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 namespace brelvane {
 namespace {
 
-// Tells the page once the first window has been drawn whole: after the first paint that reaches
-// a window, once the paint pass is over.
+// Once the first window has been drawn whole (after the first paint that reaches a window, once
+// the paint pass is over), tells the page and calls what waited for it.
 class FirstPaintWatcher final : public QObject
 {
   public:
-    FirstPaintWatcher() { QCoreApplication::instance()->installEventFilter(this); }
+    explicit FirstPaintWatcher(std::function<void()> drawn)
+        : drawn_(std::move(drawn))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, &webpage::windowShown);
+            QTimer::singleShot(0, this, [this] {
+                webpage::windowShown();
+                drawn_();
+            });
         }
         return false;
     }
+
+  private:
+    std::function<void()> drawn_;
 };
 
 } // namespace
@@ -42,9 +54,11 @@ std::unique_ptr<RunTime> makePlatformRunTime()
 struct PageRunTime::PageServices
 {
     PageWindows windows;
-    PageMirror mirror;
+    // Made once the main window is on screen: the page shows the window first, and reads it
+    // then.
+    std::optional<PageMirror> mirror;
     LiveRegionMirror liveRegion{&webpage::announce};
-    FirstPaintWatcher firstPaint;
+    FirstPaintWatcher firstPaint{[this] { mirror.emplace(); }};
     QMetaObject::Connection ending = QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
                                                       &windows, &webpage::programEnded);
 };

@@ -3,8 +3,11 @@
 // - the time from navigation to the main window drawn, against a bare QMainWindow of the same
 //   size built with the same Qt and loaded by the same page, the two alternately, each in a
 //   fresh browser context (nothing cached, no service worker yet);
-// - the Draw click, fifteen games of twelve numbers from eighty: the handling of the click, and
-//   the repaint of the frame after it.
+// - the Draw click, fifteen games of twelve numbers from eighty: the handling of the click, the
+//   repaint of the frame after it, and the games in the page's accessible mirror (the elements
+//   screen readers read);
+// - a megabyte pasted into a box's element of the mirror, to the box holding it, against the
+//   same paste into a plain text input of the same page.
 // A second site given with --against takes the bare window's place: two builds compared.
 // Usage: node page_bench.js SITE_DIR BARE_WINDOW_DIR [--against SITE_DIR] [--rounds N]
 'use strict';
@@ -99,7 +102,14 @@ async function drawClicks(browser, url, clicks) {
     return { x: main.x + left + width / 2, y: main.y + top + height / 2 };
   };
   for (const [box, text] of [['Text1', '15'], ['Text2', '12'], ['Text3', '80']]) {
-    await page.mouse.click(centre(box).x, centre(box).y);
+    const { x, y } = centre(box);
+    await page.mouse.click(x, y);
+    // Typed once the box has the focus, as a person types after the click.
+    await page.waitForFunction((pointX, pointY) => {
+      const focused = document.activeElement.getBoundingClientRect();
+      return pointX >= focused.left && pointX < focused.right
+        && pointY >= focused.top && pointY < focused.bottom;
+    }, {}, x, y);
     await page.keyboard.type(text);
   }
   await page.mouse.click(centre('Option4').x, centre('Option4').y);
@@ -111,14 +121,23 @@ async function drawClicks(browser, url, clicks) {
       bubbles: true, cancelable: true,
     });
     const settle = () => new Promise((resolve) => setTimeout(resolve, 60));
+    const lastRow = document.querySelector('#windows input[aria-label="Result row 15"]');
+    // The games in the mirror: its last row's element holds other games than before the click.
+    const mirrored = (before, since) => new Promise((resolve) => {
+      const look = () => (lastRow.value !== before ? resolve(performance.now() - since)
+        : setTimeout(look, 0));
+      look();
+    });
     const results = [];
     for (let i = 0; i < count; ++i) {
       await settle();
       globalThis.benchDraws = [];
+      const before = lastRow.value;
       const pressed = performance.now();
       canvas.dispatchEvent(pointer('pointerdown', 1));
       canvas.dispatchEvent(pointer('pointerup', 0));
       const handled = performance.now();
+      const inMirror = await mirrored(before, pressed);
       await settle();
       // The first frame's draw calls follow one another closely; a later frame's stand apart.
       const draws = globalThis.benchDraws;
@@ -127,7 +146,7 @@ async function drawClicks(browser, url, clicks) {
         last += 1;
       }
       if (draws.length > 0) {
-        results.push({ handling: handled - pressed, drawn: draws[last] - pressed });
+        results.push({ handling: handled - pressed, drawn: draws[last] - pressed, inMirror });
       }
     }
     return results;
@@ -137,6 +156,46 @@ async function drawClicks(browser, url, clicks) {
     throw new Error(`${clicks - timings.length} of ${clicks} clicks drew nothing`);
   }
   return timings;
+}
+
+// A megabyte pasted into the Number of Games box's element, as a keyboard's paste inserts it:
+// the browser's insertion, the mirror's reading of the change and the box's own, each done before
+// the insertion returns; against the same into a plain text input of the page's, alternately.
+async function megabytePaste(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 768 });
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.state === 'running', { timeout: 60000 });
+  const rounds = 10;
+  const times = await page.evaluate(async (count) => {
+    const box = document.querySelector('#windows input[aria-label="Number of Games"]');
+    const plain = document.createElement('input');
+    plain.type = 'text';
+    document.body.append(plain);
+    const megabyte = '7'.repeat(1 << 20);
+    const paste = (input) => {
+      input.focus();
+      input.select();
+      const started = performance.now();
+      document.execCommand('insertText', false, megabyte);
+      return performance.now() - started;
+    };
+    const next = () => new Promise((resolve) => setTimeout(resolve, 50));
+    const box_ = [];
+    const plain_ = [];
+    for (let i = 0; i < count; ++i) {
+      box_.push(paste(box));
+      await next();
+      plain_.push(paste(plain));
+      await next();
+    }
+    if (box.value.length !== megabyte.length) {
+      throw new Error(`the box's element holds ${box.value.length} characters`);
+    }
+    return { box: box_, plain: plain_ };
+  }, rounds);
+  await page.close();
+  return { rounds, box: median(times.box), plain: median(times.plain) };
 }
 
 async function main() {
@@ -172,10 +231,17 @@ async function main() {
       const timings = await drawClicks(browser, url, clicks);
       const handling = median(timings.map((timing) => timing.handling));
       const drawn = median(timings.map((timing) => timing.drawn));
+      const inMirror = median(timings.map((timing) => timing.inMirror));
+      const slowest = Math.max(...timings.map((timing) => timing.inMirror));
       console.log(`Draw click, 15 games of 12 from 80, median of ${clicks} (${name}): `
         + `${handling.toFixed(2)} ms to the games in the rows, ${drawn.toFixed(2)} ms to the `
-        + 'window drawn');
+        + `window drawn, ${inMirror.toFixed(2)} ms to the games in the accessible mirror `
+        + `(slowest ${slowest.toFixed(2)} ms)`);
     }
+    const paste = await megabytePaste(browser, ourServer.url);
+    console.log(`a megabyte pasted into a box, median of ${paste.rounds}: `
+      + `${paste.box.toFixed(1)} ms to the program's box, ${paste.plain.toFixed(1)} ms into a plain `
+      + `text input: ${(paste.box / paste.plain).toFixed(2)} times`);
   } finally {
     await browser.close();
     ourServer.stop();

@@ -12,6 +12,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { serveSite, launchChromium, titleBars, clientOrigin, mainWindowOrigin, root } =
   require('../../scripts/web_session.js');
+const { translation } = require('./ts_texts.js');
 
 const site = path.resolve(process.argv[2] ?? '');
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
@@ -25,26 +26,6 @@ const positions = new Map(fs.readFileSync(path.join(root, 'scripts/design-positi
 function centreOf(control, origin) {
   const [left, top, width, height] = positions.get(control);
   return { x: origin.x + left + width / 2, y: origin.y + top + height / 2 };
-}
-
-// A translation of the program's, from its .ts file: the texts the page and the windows say.
-function translation(language, context, source) {
-  const ts = fs.readFileSync(path.join(root, `translations/brelvane_${language}.ts`), 'utf8');
-  const unescape = (text) => text.replace(/&apos;/g, "'").replace(/&quot;/g, '"')
-    .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&#xa0;/g, '\u00a0').replace(/&amp;/g, '&');
-  for (const block of ts.split('<context>')) {
-    if (!block.includes(`<name>${context}</name>`)) {
-      continue;
-    }
-    for (const message of block.split('<message>')) {
-      const source_ = message.match(/<source>([^<]*)<\/source>/)?.[1];
-      const translated = message.match(/<translation>([^<]*)<\/translation>/)?.[1];
-      if (source_ !== undefined && unescape(source_) === source && translated !== undefined) {
-        return unescape(translated);
-      }
-    }
-  }
-  throw new Error(`${language}: no translation of ${context} "${source}"`);
 }
 
 // What the test watches on every page: the tones the bell plays, policy violations, errors, and

@@ -166,6 +166,7 @@ class TestAccessibleMirror : public QObject
     void aLockedBoxKeepsItsTextAndThePageIsGivenIt();
     void aMegabyteGoesOverOnceThenAsItsEdits();
     void focusFollowsBothWays();
+    void aMirrorMadeOnceTheWindowIsUpIsToldTheFocus();
     void aModalWindowBlocksTheOthers();
     void menusOpenAndTheirCommandsCloseThem();
     void checkableMenuItemsTellTheirMarks();
@@ -379,6 +380,23 @@ void TestAccessibleMirror::focusFollowsBothWays()
     QVERIFY(shown.main.findChild<QPushButton *>(u"Command2"_s)->hasFocus());
     shown.told();
     QCOMPARE(shown.page.focus, shown.page.the(Kind::Button, u"Clear"_s).id);
+}
+
+// The page makes its mirror once the main window is drawn, long after Qt gave the focus.
+void TestAccessibleMirror::aMirrorMadeOnceTheWindowIsUpIsToldTheFocus()
+{
+    RecordingRunTime runTime;
+    MainWindow main(runTime);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QApplication::setActiveWindow(&main);
+    main.findChild<TextBox *>(u"Text3"_s)->setFocus();
+    QTRY_VERIFY(main.findChild<TextBox *>(u"Text3"_s)->hasFocus());
+
+    MirroredPage page;
+    AccessibleMirror mirror([&page](const MirrorUpdate &update) { page.apply(update); });
+    mirror.flush();
+    QCOMPARE(page.focus, page.the(Kind::TextBox, u"From a total of how many Numbers"_s).id);
 }
 
 // While the calculator is open, the main window is blocked: its controls do nothing and take no
