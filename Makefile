@@ -46,9 +46,10 @@ check: deps
 	ctest --preset check
 
 # Every test under AddressSanitizer and UndefinedBehaviorSanitizer, a few seconds of each
-# fuzzer, the Windows build's tests under wine, the browser build's under node and in Chromium,
-# then every test of the debug build with valgrind on the logic: CTest's summary of that last
-# run closes the output.
+# fuzzer, the Windows build's tests under wine, the browser build's under node, in Chromium,
+# Firefox and WebKitGTK and with Orca, then every test of the debug build with valgrind on the
+# logic and the page compared with the desktop program: CTest's summary of that last run closes
+# the output.
 test: test-asan test-fuzz test-windows test-web
 	cmake --preset debug
 	cmake --build --preset debug
@@ -88,7 +89,8 @@ bench: build
 	bash bench/draw_click/draw_click.sh build/release/bench/brelvane_draw_click_probe $(OTHER_PROBE)
 	bash bench/responsiveness/responsiveness.sh build/release/app/brelvane
 
-# The site's size, its start against a bare window's, and the Draw click, in headless Chromium.
+# The site's size, its start against a bare window's, the Draw click and a megabyte pasted, in
+# headless Chromium.
 bench-web: web
 	node bench/web/page_bench.js build/web build/wasm/bench/web
 

@@ -186,7 +186,9 @@ const Spoken = [
 ];
 
 // Each element stands over its control as drawn, to within two pixels: on a desktop at one CSS
-// pixel to a pixel, and on a phone, where the page is scaled to the screen.
+// pixel to a pixel, and on a phone, where the page is scaled to the screen. The mouse and a
+// finger find the drawn control there, not the element, and nothing of the mirror is seen: the
+// page looks the same to the pixel without it.
 async function boxesOverTheDrawnControls(browser, url) {
   for (const phone of [false, true]) {
     const { page } = await openSite(browser, url, { phone });
@@ -198,8 +200,22 @@ async function boxesOverTheDrawnControls(browser, url) {
         const box = await boxOf(page, the(tree, role, name));
         assert.ok(box.every((value, i) => Math.abs(value - drawn[i]) <= 2),
           `${phone ? 'phone' : 'desktop'}: ${name} stands at ${box} over ${drawn}`);
+        assert.equal(await page.evaluate((x, y) => document.elementFromPoint(x, y).id,
+          drawn[0] + width / 2, drawn[1] + height / 2), 'screen', `${name}: the canvas takes the mouse`);
       }
     };
+    // A button has the focus, where no cursor blinks between the two pictures.
+    await act(page, the(await chromiumTree(page), 'button', 'Clear'), 'focus');
+    await treeWhere(page, (tree) => the(tree, 'button', 'Clear').states.focused, 'Clear focused');
+    const withMirror = await page.screenshot();
+    await page.$eval('#windows', (windows) => {
+      windows.style.display = 'none';
+    });
+    const without = await page.screenshot();
+    await page.$eval('#windows', (windows) => {
+      windows.style.display = '';
+    });
+    assert.ok(withMirror.equals(without), `${phone ? 'phone' : 'desktop'}: the mirror is seen`);
     await check('Form1', await mainWindowOrigin(page));
     // The calculator opens over the main window, which no reader reaches meanwhile.
     await press(page, 'menuitem', 'Probability Calculator');
