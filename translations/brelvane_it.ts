@@ -220,24 +220,12 @@
         <translation>Quante giocate</translation>
     </message>
     <message>
-        <source>1 to 15</source>
-        <translation>da 1 a 15</translation>
-    </message>
-    <message>
         <source>Pick how many Numbers</source>
         <translation>Con quanti numeri</translation>
     </message>
     <message>
-        <source>3 to 12</source>
-        <translation>da 3 a 12</translation>
-    </message>
-    <message>
         <source>From a total of how many Numbers</source>
         <translation>Su un totale di quanti numeri</translation>
-    </message>
-    <message>
-        <source>3 to 80</source>
-        <translation>da 3 a 80</translation>
     </message>
     <message>
         <source> Draw Style </source>
@@ -468,6 +456,14 @@
     <message>
         <source>libcanberra cannot be loaded</source>
         <translation>impossibile caricare libcanberra</translation>
+    </message>
+</context>
+<context>
+    <name>brelvane::WindowDesign</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The numbers a box accepts, as a screen reader reads them after the box&apos;s name: %1 is the least, %2 the most (&quot;1 to 15&quot;).</extracomment>
+        <translation>da %1 a %2</translation>
     </message>
 </context>
 <context>

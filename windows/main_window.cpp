@@ -6,6 +6,7 @@
 #include "design/design.h"
 #include "disclaimer_window.h"
 #include "logic/clipboard_text.h"
+#include "logic/draw_limits.h"
 #include "lucky_number_window.h"
 #include "menu_design.h"
 #include "odds_calculator.h"
@@ -115,15 +116,15 @@ void MainWindow::buildControls(QWidget *client)
          .twips = {1560, 1080, 375, 255}, .face = Input, .fore = Cyan, .tab = 16},
         {.name = "Text1", .kind = Kind::TextBox, .twips = {2040, 120, 975, 390}, .face = Input,
          .tab = 1, .spokenName = QT_TR_NOOP("Number of Games"),
-         .description = QT_TR_NOOP("1 to 15"),
+         .accepts = AcceptedRange{limits::MinGames, limits::MaxGames},
          .traits = Trait::Number},
         {.name = "Text2", .kind = Kind::TextBox, .twips = {2040, 600, 975, 390}, .face = Input,
          .tab = 2, .spokenName = QT_TR_NOOP("Pick how many Numbers"),
-         .description = QT_TR_NOOP("3 to 12"),
+         .accepts = AcceptedRange{limits::MinPicks, limits::MaxPicks},
          .traits = Trait::Number},
         {.name = "Text3", .kind = Kind::TextBox, .twips = {2040, 1200, 975, 390}, .face = Input,
          .tab = 3, .spokenName = QT_TR_NOOP("From a total of how many Numbers"),
-         .description = QT_TR_NOOP("3 to 80"),
+         .accepts = AcceptedRange{limits::MinTotal, limits::MaxTotal},
          .traits = Trait::Number},
         {.name = "Frame1", .kind = Kind::Frame, .caption = QT_TR_NOOP(" Draw Style "),
          .twips = {120, 1680, 2895, 1695}, .face = Input, .back = FaceGrey, .tab = 19,

@@ -21,6 +21,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+QString acceptedText(AcceptedRange range)
+{
+    //: The numbers a box accepts, as a screen reader reads them after the box's name: %1 is
+    //: the least, %2 the most ("1 to 15").
+    return QCoreApplication::translate("brelvane::WindowDesign", "%1 to %2")
+        .arg(QString::number(range.least), QString::number(range.most));
+}
+
 // The name of the copy'th control of a repeated row: the number its name ends with, counted on.
 QString nameOf(const ControlDesign &control, int copy)
 {
@@ -191,8 +199,8 @@ BuiltControls detail::buildWindow(QWidget *window, QWidget *client,
                 QString spoken = translated(control.spokenName);
                 widget->setAccessibleName(control.count > 1 ? spoken.arg(number) : spoken);
             }
-            if (control.description != nullptr) {
-                widget->setAccessibleDescription(translated(control.description));
+            if (control.accepts) {
+                widget->setAccessibleDescription(acceptedText(*control.accepts));
             }
             applyTraits(widget, control.traits);
             copies.push_back(widget);

@@ -21,8 +21,8 @@ class OptionButton;
 class TextBox;
 
 // A window as its design gives it: the window itself, then its controls, one row each, read by
-// buildWindow(). Captions, spoken names and descriptions are the design's English, marked for
-// translation (QT_TR_NOOP in the window's own class) and translated as the window is built.
+// buildWindow(). Captions and spoken names are the design's English, marked for translation
+// (QT_TR_NOOP in the window's own class) and translated as the window is built.
 struct WindowDesign
 {
     const char *name;    // the design name, the window's object name: "Form6"
@@ -59,6 +59,13 @@ enum class Trait
 Q_DECLARE_FLAGS(Traits, Trait)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Traits)
 
+// The least and the most a number box accepts.
+struct AcceptedRange
+{
+    double least = 0;
+    double most = 0;
+};
+
 // One control. Positions and sizes are in twips, placed relative to the client area, or to the
 // frame a control lies in. Controls are made in the order of their rows, so a later row lies
 // above an earlier one it overlaps; labels and pictures, which the design's platform draws on
@@ -79,7 +86,8 @@ struct ControlDesign
     // What a screen reader calls a control that its caption does not name; "%1" stands for
     // the row's number in a repeated control.
     const char *spokenName = nullptr;
-    const char *description = nullptr;
+    // The numbers a box accepts, which a screen reader reads as its description ("1 to 15").
+    std::optional<AcceptedRange> accepts = {};
     Traits traits = {};
     const char *frame = nullptr; // the frame it lies in
     // Made this many times, each one this many twips below the last and numbered on from the
