@@ -7,19 +7,18 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(page ${PROJECT_SOURCE_DIR}/web)
 set(generated ${CMAKE_CURRENT_BINARY_DIR}/site)
 
-# The page's texts in each language, and a manifest for each, from the translations.
+# The page's texts in each language, and a manifest for each, from page_texts.js and the
+# translations; the page with its English title and description.
 set(manifests ${generated}/manifest.webmanifest)
 foreach(language IN LISTS BRELVANE_LANGUAGES)
     list(APPEND manifests ${generated}/manifest-${language}.webmanifest)
 endforeach()
-add_custom_command(OUTPUT ${generated}/translations.js ${manifests}
+add_custom_command(OUTPUT ${generated}/translations.js ${generated}/index.html ${manifests}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
-    COMMAND ${CMAKE_COMMAND} -E copy ${page}/manifest.webmanifest ${generated}
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/page_texts.py ${generated}
-        ${page}/index.html ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
+        ${page}/page_texts.js ${page}/index.html ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
     DEPENDS ${PROJECT_SOURCE_DIR}/scripts/page_texts.py ${PROJECT_SOURCE_DIR}/scripts/ts_texts.py
-        ${page}/index.html
-        ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
+        ${page}/page_texts.js ${page}/index.html ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
     COMMENT "Writing the page's texts in every language" VERBATIM)
 
 # The icons a home screen and a browser's tab show, rendered from the program's art.
@@ -33,10 +32,11 @@ foreach(size 192 512)
         DEPENDS ${PROJECT_SOURCE_DIR}/data/brelvane.svg VERBATIM)
     list(APPEND icons ${icon})
 endforeach()
-add_custom_target(brelvane_site ALL DEPENDS ${generated}/translations.js ${manifests} ${icons})
+add_custom_target(brelvane_site ALL
+    DEPENDS ${generated}/translations.js ${generated}/index.html ${manifests} ${icons})
 
 install(FILES $<TARGET_FILE_DIR:brelvane>/brelvane.wasm DESTINATION .)
-install(FILES ${page}/index.html ${page}/page.css ${page}/page.js ${page}/page_texts.js
+install(FILES ${generated}/index.html ${page}/page.css ${page}/page.js ${page}/page_texts.js
     ${page}/accessible_mirror.js
     ${page}/language.js ${PROJECT_SOURCE_DIR}/data/brelvane.svg
     ${generated}/translations.js ${manifests} ${icons}
@@ -47,7 +47,7 @@ install(DIRECTORY ${BRELVANE_QT_WEB_PREFIX}/licenses/ DESTINATION licenses/Qt)
 install(FILES /usr/share/doc/fonts-comic-neue/copyright DESTINATION licenses/Comic-Neue)
 install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION licenses/Liberation)
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION licenses/DejaVu)
-install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION . RENAME copyright.txt)
+install(FILES ${BRELVANE_COPYRIGHT} DESTINATION . RENAME copyright.txt)
 
 # Written once every other file is in place: the program's size for the progress bar, then the
 # service worker with the list of files it keeps and the version their contents give.

@@ -30,16 +30,16 @@ install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
 install(FILES /usr/share/doc/mingw-w64-common/copyright
     DESTINATION licenses/mingw-w64 RENAME copyright.txt)
 
-install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION . RENAME copyright.txt)
+install(FILES ${BRELVANE_COPYRIGHT} DESTINATION . RENAME copyright.txt)
 
 set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_NAME Brelvane)
 set(CPACK_PACKAGE_VENDOR "${BRELVANE_MAKER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Pick numbers for lottery games")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${BRELVANE_SUMMARY}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Brelvane)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Brelvane)
 set(CPACK_PACKAGE_FILE_NAME brelvane-${PROJECT_VERSION}-windows-x64-setup)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/data/copyright)
+set(CPACK_RESOURCE_FILE_LICENSE ${BRELVANE_COPYRIGHT})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME Brelvane)
@@ -47,7 +47,7 @@ set(CPACK_NSIS_PACKAGE_NAME Brelvane)
 set(CPACK_NSIS_INSTALLED_ICON_NAME ${BRELVANE_EXECUTABLE}.exe)
 set(CPACK_NSIS_MUI_ICON ${BRELVANE_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${BRELVANE_ICO})
-set(CPACK_NSIS_URL_INFO_ABOUT "https://brelvane.io")
+set(CPACK_NSIS_URL_INFO_ABOUT "${BRELVANE_HOMEPAGE}")
 set(CPACK_NSIS_UNINSTALL_NAME uninstall)
 # The program's own installer script (cpack/NSIS.template.in), in the program's languages, with
 # the Start-menu entries' texts from its translations.
