@@ -8,7 +8,7 @@
 #include "platform/terminal_output.h"
 #include "terminal.h"
 #include "translations/language.h"
-#include "windows/main_window.h"
+#include "forms/main_window.h"
 
 #include <QApplication>
 #include <QDir>

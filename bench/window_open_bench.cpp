@@ -3,7 +3,7 @@
 
 #include "app/startup.h"
 #include "platform/qt_runtime.h"
-#include "windows/program_windows.h"
+#include "forms/program_windows.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 // repaint of the whole window forced at once, then the second's (5,000) as ordinary clicks.
 #include "app/startup.h"
 #include "draw_clicks.h"
-#include "windows/main_window.h"
+#include "forms/main_window.h"
 
 #include <QApplication>
 #include <QTimer>

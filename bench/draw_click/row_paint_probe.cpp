@@ -3,7 +3,7 @@
 // of each's repaint in microseconds and their ratio.
 #include "app/startup.h"
 #include "textbox/text_box.h"
-#include "windows/main_window.h"
+#include "forms/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

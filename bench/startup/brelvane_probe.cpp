@@ -2,7 +2,7 @@
 // exposure.
 #include "app/startup.h"
 #include "exposure_probe.h"
-#include "windows/main_window.h"
+#include "forms/main_window.h"
 
 int main(int argc, char *argv[])
 {

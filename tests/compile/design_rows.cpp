@@ -1,7 +1,7 @@
 // Design rows that are wrong, each of which must fail to build (tests/compile/CMakeLists.txt
 // builds this file once for each, with its name defined, and once with none, which must build).
-#include "windows/menu_design.h"
-#include "windows/window_design.h"
+#include "forms/menu_design.h"
+#include "forms/window_design.h"
 
 #include <QDialog>
 #include <QLabel>

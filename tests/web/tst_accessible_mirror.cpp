@@ -5,8 +5,8 @@
 #include "web/accessible_mirror.h"
 #include "web/page_keys.h"
 #include "web/page_windows.h"
-#include "windows/main_window.h"
-#include "windows/program_windows.h"
+#include "forms/main_window.h"
+#include "forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "support/scripted_random.h"
 #include "web/live_region_mirror.h"
 #include "web/page_windows.h"
-#include "windows/main_window.h"
-#include "windows/program_windows.h"
+#include "forms/main_window.h"
+#include "forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
-#include "windows/program_windows.h"
+#include "forms/program_windows.h"
 
 #include <QFile>
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
-#include "windows/lucky_number_window.h"
+#include "forms/lucky_number_window.h"
 
 #include <QApplication>
 #include <QLabel>

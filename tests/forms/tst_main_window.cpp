@@ -7,7 +7,7 @@
 #include "support/scripted_random.h"
 #include "support/window_fixture.h"
 #include "textbox/text_box.h"
-#include "windows/main_window.h"
+#include "forms/main_window.h"
 
 #include <QAction>
 #include <QApplication>

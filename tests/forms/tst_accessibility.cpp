@@ -3,9 +3,9 @@
 #include "support/recording_runtime.h"
 #include "textbox/text_box.h"
 #include "widgets/announcer.h"
-#include "windows/main_window.h"
-#include "windows/odds_calculator.h"
-#include "windows/program_windows.h"
+#include "forms/main_window.h"
+#include "forms/odds_calculator.h"
+#include "forms/program_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

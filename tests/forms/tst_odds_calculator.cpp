@@ -6,7 +6,7 @@
 #include "support/same_run_timing.h"
 #include "support/window_fixture.h"
 #include "textbox/text_box.h"
-#include "windows/odds_calculator.h"
+#include "forms/odds_calculator.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -3,10 +3,10 @@
 #include "support/design_checks.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
-#include "windows/about_window.h"
-#include "windows/disclaimer_window.h"
-#include "windows/program_windows.h"
-#include "windows/quick_help_window.h"
+#include "forms/about_window.h"
+#include "forms/disclaimer_window.h"
+#include "forms/program_windows.h"
+#include "forms/quick_help_window.h"
 
 #include <QApplication>
 #include <QLabel>

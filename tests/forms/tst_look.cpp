@@ -4,7 +4,7 @@
 #include "support/rendered_text.h"
 #include "translations/language.h"
 #include "widgets/decoration.h"
-#include "windows/program_windows.h"
+#include "forms/program_windows.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
