@@ -3,12 +3,12 @@
 #include "brelvane/identity.h"
 #include "command_line.h"
 #include "design/look.h"
+#include "forms/main_window.h"
 #include "messages.h"
 #include "platform/platform_runtime.h"
 #include "platform/terminal_output.h"
 #include "terminal.h"
 #include "translations/language.h"
-#include "forms/main_window.h"
 
 #include <QApplication>
 #include <QDir>

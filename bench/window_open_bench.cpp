@@ -2,8 +2,8 @@
 // calculator's size. Runs on the offscreen platform.
 
 #include "app/startup.h"
-#include "platform/qt_runtime.h"
 #include "forms/program_windows.h"
+#include "platform/qt_runtime.h"
 
 #include <QApplication>
 #include <QDialog>

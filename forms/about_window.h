@@ -15,6 +15,9 @@ class AboutWindow final : public DesignDialog
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+
+  private:
+    struct Rows;
 };
 
 } // namespace brelvane

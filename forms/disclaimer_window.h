@@ -12,6 +12,9 @@ class DisclaimerWindow final : public DesignDialog
     explicit DisclaimerWindow(QWidget *parent = nullptr);
 
     static const WindowDesign Design;
+
+  private:
+    struct Rows;
 };
 
 } // namespace brelvane

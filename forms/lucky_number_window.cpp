@@ -10,21 +10,13 @@
 
 namespace brelvane {
 
-const WindowDesign LuckyNumberWindow::Design{
-    .name = "Form2",
-    .caption = QT_TR_NOOP("Today's Lucky No."),
-    .clientTwips = {2400, 1785},
-    .openingTwips = {3555, 2655},
-    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
-    .face = design::DialogFace,
-};
-
-LuckyNumberWindow::LuckyNumberWindow(RunTime &runTime, QWidget *parent)
-    : DesignDialog(parent)
+// The window's controls, a row each, as the design gives them; their texts are the
+// window's own, translated in its context.
+struct LuckyNumberWindow::Rows
 {
     using Kind = ControlKind;
     // clang-format off
-    static constexpr ControlDesign controls[]{
+    static constexpr ControlDesign Controls[]{
         {.name = "Label1", .kind = Kind::Label,
          .caption = QT_TR_NOOP("Your Lucky Number for the day is"),
          .twips = {120, 120, 2175, 615}, .face = {design::MSSerif, 12}, .tab = 1,
@@ -36,10 +28,25 @@ LuckyNumberWindow::LuckyNumberWindow(RunTime &runTime, QWidget *parent)
          .twips = {480, 1200, 1455, 495}, .tab = 0, .traits = Trait::ClosesWindow},
     };
     // clang-format on
+};
+
+const WindowDesign LuckyNumberWindow::Design{
+    .name = "Form2",
+    .caption = QT_TR_NOOP("Today's Lucky No."),
+    .clientTwips = {2400, 1785},
+    .openingTwips = {3555, 2655},
+    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint,
+    .face = design::DialogFace,
+    .controls = Rows::Controls,
+};
+
+LuckyNumberWindow::LuckyNumberWindow(RunTime &runTime, QWidget *parent)
+    : DesignDialog(parent)
+{
     const BuiltControls built =
-        buildWindow(this, this, Design, checked<LuckyNumberWindow>(controls));
-    auto *const caption = built.get(kept<QLabel>(controls, "Label1"));
-    auto *const number = built.get(kept<QLabel>(controls, "Label2"));
+        buildWindow(this, this, Design, checked<LuckyNumberWindow>(Rows::Controls));
+    auto *const caption = built.get(kept<QLabel>(Rows::Controls, "Label1"));
+    auto *const number = built.get(kept<QLabel>(Rows::Controls, "Label2"));
 
     // Drawn while the window is built, so the number is in place before it is first painted.
     number->setText(

@@ -14,6 +14,9 @@ class LuckyNumberWindow final : public DesignDialog
     explicit LuckyNumberWindow(RunTime &runTime, QWidget *parent = nullptr);
 
     static const WindowDesign Design;
+
+  private:
+    struct Rows;
 };
 
 } // namespace brelvane

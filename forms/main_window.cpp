@@ -59,39 +59,16 @@ QString spokenGames(const std::array<TextBox *, ResultRowCount> &rows)
 
 } // namespace
 
-const WindowDesign MainWindow::Design{
-    .name = "Form1",
-    .caption = QT_TR_NOOP("Brelvane"),
-    .clientTwips = {7125, 5865},
-    .openingTwips = {1215, 795},
-    // Sizable with a minimise box and no maximise box.
-    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
-    .face = {design::ComicSansMS, 8.25},
-    .back = FaceGrey,
-    .fore = colours::Black,
-};
-
-MainWindow::MainWindow(RunTime &runTime, QWidget *parent)
-    : QMainWindow(parent)
-    , runTime_(runTime)
-{
-    auto *const client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
-    buildMenuBar();
-    buildControls(client);
-    client->setAccessibleName(windowTitle());
-    announcer_ = new Announcer(client);
-}
-
+// The window's controls, a row each, as the design gives them; their texts are the
+// window's own, translated in its context.
 // The left column reads as three questions with their boxes and the ranges they accept: the
 // hints lie over the ends of the labels they stand beside, the cyan question marks over the
 // labels they complete, and the boxes above any label they touch. The right column holds the
 // heading, then the fifteen rows, each beside its numbered ball.
-void MainWindow::buildControls(QWidget *client)
+struct MainWindow::Rows
 {
     // clang-format off
-    static constexpr ControlDesign controls[]{
+    static constexpr ControlDesign Controls[]{
         {.name = "Label1", .kind = Kind::Label, .caption = QT_TR_NOOP("Number of Games:"),
          .twips = {120, 120, 1695, 255}, .face = Input, .tab = 0},
         //: Cyan question marks are laid over these: begin them where "Pick " ends, with
@@ -178,21 +155,52 @@ void MainWindow::buildControls(QWidget *client)
         {.name = "Line2", .kind = Kind::Line, .twips = {0, 0, 9240, 15}, .back = White},
     };
     // clang-format on
-    const BuiltControls built = buildWindow(this, client, Design, checked<MainWindow>(controls));
-    gamesBox_ = built.get(kept<TextBox>(controls, "Text1"));
-    picksBox_ = built.get(kept<TextBox>(controls, "Text2"));
-    totalBox_ = built.get(kept<TextBox>(controls, "Text3"));
-    normalOption_ = built.get(kept<OptionButton>(controls, "Option1"));
-    bonusOption_ = built.get(kept<OptionButton>(controls, "Option2"));
-    favouriteBox_ = built.get(kept<TextBox>(controls, "Text19"));
-    favouriteYes_ = built.get(kept<OptionButton>(controls, "Option3"));
-    favouriteNo_ = built.get(kept<OptionButton>(controls, "Option4"));
-    favouriteLabel_ = built.get(kept<QLabel>(controls, "Label10"));
-    auto *const drawButton = built.get(kept<QPushButton>(controls, "Command1"));
-    auto *const copyButton = built.get(kept<QPushButton>(controls, "Command3"));
-    auto *const clearButton = built.get(kept<QPushButton>(controls, "Command2"));
+};
+
+const WindowDesign MainWindow::Design{
+    .name = "Form1",
+    .caption = QT_TR_NOOP("Brelvane"),
+    .clientTwips = {7125, 5865},
+    .openingTwips = {1215, 795},
+    // Sizable with a minimise box and no maximise box.
+    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+    .face = {design::ComicSansMS, 8.25},
+    .back = FaceGrey,
+    .fore = colours::Black,
+    .controls = Rows::Controls,
+};
+
+MainWindow::MainWindow(RunTime &runTime, QWidget *parent)
+    : QMainWindow(parent)
+    , runTime_(runTime)
+{
+    auto *const client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    buildMenuBar();
+    buildControls(client);
+    client->setAccessibleName(windowTitle());
+    announcer_ = new Announcer(client);
+}
+
+void MainWindow::buildControls(QWidget *client)
+{
+    const BuiltControls built =
+        buildWindow(this, client, Design, checked<MainWindow>(Rows::Controls));
+    gamesBox_ = built.get(kept<TextBox>(Rows::Controls, "Text1"));
+    picksBox_ = built.get(kept<TextBox>(Rows::Controls, "Text2"));
+    totalBox_ = built.get(kept<TextBox>(Rows::Controls, "Text3"));
+    normalOption_ = built.get(kept<OptionButton>(Rows::Controls, "Option1"));
+    bonusOption_ = built.get(kept<OptionButton>(Rows::Controls, "Option2"));
+    favouriteBox_ = built.get(kept<TextBox>(Rows::Controls, "Text19"));
+    favouriteYes_ = built.get(kept<OptionButton>(Rows::Controls, "Option3"));
+    favouriteNo_ = built.get(kept<OptionButton>(Rows::Controls, "Option4"));
+    favouriteLabel_ = built.get(kept<QLabel>(Rows::Controls, "Label10"));
+    auto *const drawButton = built.get(kept<QPushButton>(Rows::Controls, "Command1"));
+    auto *const copyButton = built.get(kept<QPushButton>(Rows::Controls, "Command3"));
+    auto *const clearButton = built.get(kept<QPushButton>(Rows::Controls, "Command2"));
     for (std::size_t row = 0; row < rowBoxes_.size(); ++row) {
-        rowBoxes_[row] = built.get(kept<TextBox>(controls, "Text4"), static_cast<int>(row));
+        rowBoxes_[row] = built.get(kept<TextBox>(Rows::Controls, "Text4"), static_cast<int>(row));
     }
 
     connect(drawButton, &QPushButton::clicked, this, &MainWindow::draw);

@@ -28,6 +28,7 @@ class MainWindow final : public QMainWindow
     static const WindowDesign Design;
 
   private:
+    struct Rows;
     void buildControls(QWidget *client);
     void buildMenuBar();
 

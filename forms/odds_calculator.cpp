@@ -21,26 +21,17 @@ const QString OpeningCount = u"  7059052"_s;
 
 } // namespace
 
-const WindowDesign OddsCalculator::Design{
-    .name = "Form6",
-    .caption = QT_TR_NOOP("Probability Calculator"),
-    .clientTwips = {6735, 1995},
-    .openingTwips = {1380, 2460},
-    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
-    .face = {design::ComicSansMS, 12},
-};
-
-OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
-    : DesignDialog(parent)
-    , runTime_(runTime)
+// The window's controls, a row each, as the design gives them; their texts are the
+// window's own, translated in its context.
+struct OddsCalculator::Rows
 {
     using Kind = ControlKind;
-    constexpr design::Face Entry{design::ComicSansMS, 11.25, true};
+    static constexpr design::Face Entry{design::ComicSansMS, 11.25, true};
     // The first two rows read as one sentence with the entry boxes inside it; the boxes and
     // buttons, made after the labels, lie above the parts of them they cover. Only the
     // commands write the result box, but its text can be selected and copied.
     // clang-format off
-    static constexpr ControlDesign controls[]{
+    static constexpr ControlDesign Controls[]{
         {.name = "Label1", .kind = Kind::Label,
          .caption = QT_TR_NOOP("The probability of selecting the"),
          .twips = {120, 240, 3615, 375}, .tab = 0},
@@ -70,12 +61,29 @@ OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
          .twips = {1800, 1320, 1575, 375}, .tab = 8},
     };
     // clang-format on
-    const BuiltControls built = buildWindow(this, this, Design, checked<OddsCalculator>(controls));
-    winningNumbersBox_ = built.get(kept<TextBox>(controls, "Text1"));
-    possibleNumbersBox_ = built.get(kept<TextBox>(controls, "Text2"));
-    auto *const calculateButton = built.get(kept<QPushButton>(controls, "Command1"));
-    oddsBox_ = built.get(kept<TextBox>(controls, "Text3"));
-    auto *const clearButton = built.get(kept<QPushButton>(controls, "Command2"));
+};
+
+const WindowDesign OddsCalculator::Design{
+    .name = "Form6",
+    .caption = QT_TR_NOOP("Probability Calculator"),
+    .clientTwips = {6735, 1995},
+    .openingTwips = {1380, 2460},
+    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+    .face = {design::ComicSansMS, 12},
+    .controls = Rows::Controls,
+};
+
+OddsCalculator::OddsCalculator(RunTime &runTime, QWidget *parent)
+    : DesignDialog(parent)
+    , runTime_(runTime)
+{
+    const BuiltControls built =
+        buildWindow(this, this, Design, checked<OddsCalculator>(Rows::Controls));
+    winningNumbersBox_ = built.get(kept<TextBox>(Rows::Controls, "Text1"));
+    possibleNumbersBox_ = built.get(kept<TextBox>(Rows::Controls, "Text2"));
+    auto *const calculateButton = built.get(kept<QPushButton>(Rows::Controls, "Command1"));
+    oddsBox_ = built.get(kept<TextBox>(Rows::Controls, "Text3"));
+    auto *const clearButton = built.get(kept<QPushButton>(Rows::Controls, "Command2"));
 
     showOdds(OpeningCount);
     announcer_ = new Announcer(this);

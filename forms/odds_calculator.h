@@ -18,6 +18,7 @@ class OddsCalculator final : public DesignDialog
     static const WindowDesign Design;
 
   private:
+    struct Rows;
     void calculate();
     void clear();
     // Writes the odds of a count, as NumberText writes it, into the result box.

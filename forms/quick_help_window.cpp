@@ -5,26 +5,17 @@
 
 namespace brelvane {
 
-const WindowDesign QuickHelpWindow::Design{
-    .name = "Form8",
-    .caption = QT_TR_NOOP("Quick Help"),
-    .clientTwips = {7095, 6135},
-    .openingTwips = {1230, 525},
-    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint,
-    .face = design::DialogFace,
-};
-
-QuickHelpWindow::QuickHelpWindow(QWidget *parent)
-    : DesignDialog(parent)
+// The window's controls, a row each, as the design gives them; their texts are the
+// window's own, translated in its context.
+struct QuickHelpWindow::Rows
 {
     using Kind = ControlKind;
     // Headings and body texts, from top to bottom; the button, made after the texts, lies above
     // the part of the last one it covers.
-    constexpr design::Face Heading{design::ComicSansMS, 12};
-    constexpr design::Face Body{design::MSSerif, 9.75};
+    static constexpr design::Face Heading{design::ComicSansMS, 12};
+    static constexpr design::Face Body{design::MSSerif, 9.75};
     // clang-format off
-    static constexpr ControlDesign controls[]{
+    static constexpr ControlDesign Controls[]{
         {.name = "Label9", .kind = Kind::Label, .caption = QT_TR_NOOP("Making a Selection"),
          .twips = {120, 0, 2175, 375}, .face = Heading, .fore = colours::Blue},
         {.name = "Label10", .kind = Kind::Label, .caption = QT_TR_NOOP(
@@ -68,7 +59,23 @@ QuickHelpWindow::QuickHelpWindow(QWidget *parent)
          .twips = {3120, 5640, 3855, 375}, .tab = 0, .traits = Trait::ClosesWindow},
     };
     // clang-format on
-    buildWindow(this, this, Design, checked<QuickHelpWindow>(controls));
+};
+
+const WindowDesign QuickHelpWindow::Design{
+    .name = "Form8",
+    .caption = QT_TR_NOOP("Quick Help"),
+    .clientTwips = {7095, 6135},
+    .openingTwips = {1230, 525},
+    .titleBar = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint,
+    .face = design::DialogFace,
+    .controls = Rows::Controls,
+};
+
+QuickHelpWindow::QuickHelpWindow(QWidget *parent)
+    : DesignDialog(parent)
+{
+    buildWindow(this, this, Design, checked<QuickHelpWindow>(Rows::Controls));
 }
 
 } // namespace brelvane

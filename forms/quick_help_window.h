@@ -12,6 +12,9 @@ class QuickHelpWindow final : public DesignDialog
     explicit QuickHelpWindow(QWidget *parent = nullptr);
 
     static const WindowDesign Design;
+
+  private:
+    struct Rows;
 };
 
 } // namespace brelvane

@@ -29,8 +29,9 @@ QString acceptedText(AcceptedRange range)
         .arg(QString::number(range.least), QString::number(range.most));
 }
 
-// The name of the copy'th control of a repeated row: the number its name ends with, counted on.
-QString nameOf(const ControlDesign &control, int copy)
+} // namespace
+
+QString controlName(const ControlDesign &control, int copy)
 {
     const QLatin1String name(control.name);
     if (control.count == 1) {
@@ -42,6 +43,8 @@ QString nameOf(const ControlDesign &control, int copy)
     }
     return name.first(digits) + QString::number(name.sliced(digits).toInt() + copy);
 }
+
+namespace {
 
 QWidget *make(const ControlDesign &control, const QString &caption, int number, QWidget *parent)
 {
@@ -186,7 +189,7 @@ BuiltControls detail::buildWindow(QWidget *window, QWidget *client,
                                         ? QLatin1String(control.caption)
                                         : translated(control.caption);
             QWidget *const widget = make(control, caption, number, parent);
-            widget->setObjectName(nameOf(control, copy));
+            widget->setObjectName(controlName(control, copy));
             widget->setGeometry(geometryOf(control, copy));
             widget->setFont(control.face.points > 0 ? design::font(control.face) : client->font());
             if (control.fore) {

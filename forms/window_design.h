@@ -33,6 +33,8 @@ struct WindowDesign
     design::Face face;        // the window's font, which every control without one takes
     std::optional<QColor> back = {};
     std::optional<QColor> fore = {};
+    // Its controls, one row each, beside the window's code in its unit.
+    std::span<const struct ControlDesign> controls = {};
 };
 
 enum class ControlKind
@@ -95,6 +97,10 @@ struct ControlDesign
     int count = 1;
     int pitchTwips = 0;
 };
+
+// The object name of the copy'th control a row makes: its design name, or for a repeated row, the
+// number its name ends with counted on ("Text4" and on: "Text4" to "Text18").
+QString controlName(const ControlDesign &control, int copy);
 
 // The widget class a kind of control is made as, for the controls a window's code acts on.
 template <typename Widget> consteval ControlKind kindMaking()

@@ -2,8 +2,8 @@
 // face, size, palette and text, the two alternately, on the offscreen platform. Prints the median
 // of each's repaint in microseconds and their ratio.
 #include "app/startup.h"
-#include "textbox/text_box.h"
 #include "forms/main_window.h"
+#include "textbox/text_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>

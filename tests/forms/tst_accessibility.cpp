@@ -1,11 +1,11 @@
 #include "design/design.h"
+#include "forms/main_window.h"
+#include "forms/odds_calculator.h"
+#include "forms/program_windows.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "textbox/text_box.h"
 #include "widgets/announcer.h"
-#include "forms/main_window.h"
-#include "forms/odds_calculator.h"
-#include "forms/program_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

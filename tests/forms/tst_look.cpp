@@ -1,10 +1,10 @@
 #include "design/look.h"
+#include "forms/program_windows.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/rendered_text.h"
 #include "translations/language.h"
 #include "widgets/decoration.h"
-#include "forms/program_windows.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

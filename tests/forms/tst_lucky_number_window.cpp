@@ -1,9 +1,8 @@
 #include "design/design.h"
-#include "support/design_checks.h"
+#include "forms/lucky_number_window.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
-#include "forms/lucky_number_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +11,6 @@
 
 using namespace Qt::StringLiterals;
 using brelvane::LuckyNumberWindow;
-using brelvane::design::px;
 using brelvane::testing::RecordingRunTime;
 using brelvane::testing::ScriptedRandom;
 
@@ -24,32 +22,11 @@ class TestLuckyNumberWindow : public QObject
     void initTestCase() { brelvane::testing::prepareWindowTests(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void shouldHaveDefaultControls_data();
-    void shouldHaveDefaultControls();
     void showsTheNumberInBlueAndCentred();
     void showsTheNumberOfTheDayFromTheFirstMoment_data();
     void showsTheNumberOfTheDayFromTheFirstMoment();
     void reseedsFromTheDateAtEveryOpening();
 };
-
-void TestLuckyNumberWindow::shouldHaveDefaultControls_data()
-{
-    using brelvane::testing::addDesignRow;
-    brelvane::testing::addDesignColumns();
-    addDesignRow("Label1", u"Your Lucky Number for the day is"_s, px(QRect(120, 120, 2175, 615)),
-                 u"MS Serif"_s, 12);
-    addDesignRow("Label2", u" 19"_s, px(QRect(120, 720, 2175, 495)), u"MS Sans Serif"_s, 18, true);
-    addDesignRow("Command1", u"OK"_s, px(QRect(480, 1200, 1455, 495)), u"MS Sans Serif"_s, 8.25);
-}
-
-void TestLuckyNumberWindow::shouldHaveDefaultControls()
-{
-    RecordingRunTime runTime;
-    ScriptedRandom random({0.5F});
-    runTime.random = &random;
-    const LuckyNumberWindow window(runTime);
-    brelvane::testing::checkDesignRow(&window);
-}
 
 void TestLuckyNumberWindow::showsTheNumberInBlueAndCentred()
 {

@@ -1,5 +1,5 @@
 #include "design/design.h"
-#include "support/design_checks.h"
+#include "forms/main_window.h"
 #include "support/design_names.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
@@ -7,7 +7,6 @@
 #include "support/scripted_random.h"
 #include "support/window_fixture.h"
 #include "textbox/text_box.h"
-#include "forms/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +21,6 @@ using namespace Qt::StringLiterals;
 using namespace brelvane::testing::main_window;
 using brelvane::MainWindow;
 using brelvane::TextBox;
-using brelvane::design::px;
-using brelvane::testing::addDesignRow;
 using brelvane::testing::RecordingRunTime;
 using brelvane::testing::ScriptedRandom;
 
@@ -36,8 +33,7 @@ class TestMainWindow : public QObject
     void init();
     void cleanup() { fixture.close(); }
 
-    void shouldHaveDefaultControls_data();
-    void shouldHaveDefaultControls();
+    void startsWithEveryControlEnabledAndNoOptionChosen();
     void shouldHaveDefaultColours_data();
     void shouldHaveDefaultColours();
     void shouldHaveDefaultWindow();
@@ -89,59 +85,13 @@ void TestMainWindow::fillValidInputs() const
     QTest::keyClicks(box(TotalBox), u"45"_s);
 }
 
-void TestMainWindow::shouldHaveDefaultControls_data()
+void TestMainWindow::startsWithEveryControlEnabledAndNoOptionChosen()
 {
-    brelvane::testing::addDesignColumns();
-    const QString comic = u"Comic Sans MS"_s;
-    const QString serif = u"MS Serif"_s;
-    addDesignRow("Label1", u"Number of Games:"_s, px(QRect(120, 120, 1695, 255)), comic, 9.75);
-    addDesignRow("Text1", {}, px(QRect(2040, 120, 975, 390)), comic, 9.75);
-    addDesignRow("Text2", {}, px(QRect(2040, 600, 975, 390)), comic, 9.75);
-    addDesignRow("Text3", {}, px(QRect(2040, 1200, 975, 390)), comic, 9.75);
-    addDesignRow("Option1", u"Normal (each ball           drawn only once)"_s,
-                 px(QRect(240, 360, 2535, 495)), comic, 9.75);
-    addDesignRow("Option2", u"Bonus / Powerball (last ball from new batch)"_s,
-                 px(QRect(240, 960, 2535, 615)), comic, 9.75);
-    addDesignRow("Option3", u"Yes"_s, px(QRect(240, 360, 735, 270)), comic, 9.75);
-    addDesignRow("Option4", u"No"_s, px(QRect(240, 720, 615, 270)), comic, 9.75);
-    addDesignRow("Text19", {}, px(QRect(1560, 360, 975, 390)), comic, 9.75);
-    addDesignRow("Command1", u"Draw"_s, px(QRect(120, 4680, 1815, 495)), comic, 9.75);
-    addDesignRow("Command3", u"Copy to Clipboard"_s, px(QRect(120, 5280, 2895, 495)), comic, 9.75);
-    addDesignRow("Command2", u"Clear"_s, px(QRect(2040, 4680, 975, 495)), comic, 9.75);
-    addDesignRow("Label2", u"Pick ??? Numbers:"_s, px(QRect(120, 600, 1695, 255)), comic, 9.75);
-    addDesignRow("Label3", u"From a total of"_s, px(QRect(120, 1080, 1935, 255)), comic, 9.75);
-    addDesignRow("Label4", u"(min1 / max 15)"_s, px(QRect(480, 360, 855, 255)), serif, 6);
-    addDesignRow("Label5", u" ???"_s, px(QRect(480, 600, 375, 255)), comic, 9.75);
-    addDesignRow("Label6", u" ???"_s, px(QRect(1560, 1080, 375, 255)), comic, 9.75);
-    addDesignRow("Label7", u"(min 3 / max 12)"_s, px(QRect(120, 840, 975, 255)), serif, 6);
-    addDesignRow("Label8", u"(min3 / max 80)"_s, px(QRect(1080, 1440, 855, 255)), serif, 6);
-    addDesignRow("Frame1", u" Draw Style "_s, px(QRect(120, 1680, 2895, 1695)), comic, 9.75);
-    addDesignRow("Label9", u"Results ..."_s, px(QRect(3480, 0, 1095, 375)), comic, 12);
-    addDesignRow("Frame2", u"Factor in Favourite Number ?"_s, px(QRect(120, 3480, 2895, 1095)),
-                 comic, 9.75);
-    addDesignRow("Label10", u"Enter Number"_s, px(QRect(1440, 720, 1215, 255)), comic, 8.25);
-    addDesignRow("Label11", u"Numbers:"_s, px(QRect(120, 1320, 975, 255)), comic, 9.75);
-    addDesignRow("Text20", {}, px(QRect(7200, 5520, 150, 225)), serif, 6);
-    for (int n = 1; n <= 15; ++n) {
-        const int top = 360 + 360 * (n - 1);
-        const QByteArray rowName = "Text" + QByteArray::number(n + 3);
-        addDesignRow(rowName.constData(), {}, px(QRect(3480, top, 3615, 330)), comic, 8.25);
-        const QByteArray imageName = "Image" + QByteArray::number(n);
-        addDesignRow(imageName.constData(), {}, px(QRect(3120, top, 285, 255)), comic, 8.25);
-    }
-    addDesignRow("Line1", {}, QRect(0, 0, 616, 2), comic, 8.25);
-    addDesignRow("Line2", {}, QRect(0, 0, 616, 1), comic, 8.25);
-}
-
-void TestMainWindow::shouldHaveDefaultControls()
-{
-    brelvane::testing::checkDesignRow(&fixture.window());
-    QFETCH(QString, name);
-    const QWidget *const widget = fixture.child(name);
-    QVERIFY(widget->isEnabled());
-    QCOMPARE(widget->isVisible(), name != "Text20"_L1);
-    if (const auto *option = qobject_cast<const QRadioButton *>(widget)) {
-        QVERIFY(!option->isChecked());
+    for (const QWidget *const widget : fixture.window().findChildren<QWidget *>()) {
+        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+        if (const auto *option = qobject_cast<const QRadioButton *>(widget)) {
+            QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+        }
     }
 }
 

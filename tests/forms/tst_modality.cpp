@@ -1,7 +1,7 @@
 #include "design/design.h"
+#include "forms/main_window.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
-#include "forms/main_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,11 @@
 #include "design/design.h"
-#include "support/design_checks.h"
+#include "forms/odds_calculator.h"
 #include "support/design_names.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/same_run_timing.h"
 #include "support/window_fixture.h"
 #include "textbox/text_box.h"
-#include "forms/odds_calculator.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,7 +15,6 @@ using namespace Qt::StringLiterals;
 using namespace brelvane::testing::calculator;
 using brelvane::OddsCalculator;
 using brelvane::TextBox;
-using brelvane::design::px;
 using brelvane::testing::RecordingRunTime;
 
 class TestOddsCalculator : public QObject
@@ -28,8 +26,7 @@ class TestOddsCalculator : public QObject
     void init();
     void cleanup() { fixture.close(); }
 
-    void shouldHaveDefaultControls_data();
-    void shouldHaveDefaultControls();
+    void opensWithTheOddsOfItsOpeningNumbers();
     void resultIsLockedAndTabFollowsTheDesign();
     void calculates_data();
     void calculates();
@@ -52,28 +49,11 @@ void TestOddsCalculator::init()
     fixture.open(runTime);
 }
 
-void TestOddsCalculator::shouldHaveDefaultControls_data()
+void TestOddsCalculator::opensWithTheOddsOfItsOpeningNumbers()
 {
-    using brelvane::testing::addDesignRow;
-    brelvane::testing::addDesignColumns();
-    const QString comic = u"Comic Sans MS"_s;
-    addDesignRow("Label1", u"The probability of selecting the"_s, px(QRect(120, 240, 3615, 375)),
-                 comic, 12);
-    addDesignRow("Text1", u"6"_s, px(QRect(3720, 240, 375, 435)), comic, 11.25, true);
-    addDesignRow("Label2", u"winning lotto numbers"_s, px(QRect(4200, 240, 2415, 375)), comic, 12);
-    addDesignRow("Label3", u"in any order from a total of        possible numbers is"_s,
-                 px(QRect(480, 720, 5775, 375)), comic, 12);
-    addDesignRow("Text2", u"44"_s, px(QRect(3600, 720, 375, 435)), comic, 11.25, true);
-    addDesignRow("Command1", u"Calculate"_s, px(QRect(120, 1320, 1575, 375)), comic, 12);
-    addDesignRow("Text3", u"  7059052 to one"_s, px(QRect(3480, 1320, 3135, 465)), comic, 12);
-    addDesignRow("Label4", u"Edit the blue text fields, then press calculate to view results"_s,
-                 px(QRect(120, 1800, 3615, 255)), u"MS Serif"_s, 6.75);
-    addDesignRow("Command2", u"Clear"_s, px(QRect(1800, 1320, 1575, 375)), comic, 12);
-}
-
-void TestOddsCalculator::shouldHaveDefaultControls()
-{
-    brelvane::testing::checkDesignRow(&fixture.window());
+    QCOMPARE(box(WinningNumbersBox)->text(), u"6"_s);
+    QCOMPARE(box(PossibleNumbersBox)->text(), u"44"_s);
+    QCOMPARE(box(OddsBox)->text(), u"  7059052 to one"_s);
 }
 
 void TestOddsCalculator::resultIsLockedAndTabFollowsTheDesign()

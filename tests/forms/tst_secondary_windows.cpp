@@ -1,6 +1,6 @@
+#include "forms/program_windows.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
-#include "forms/program_windows.h"
 
 #include <QApplication>
 #include <QDialog>

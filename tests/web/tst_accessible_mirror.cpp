@@ -1,3 +1,5 @@
+#include "forms/main_window.h"
+#include "forms/program_windows.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
@@ -5,8 +7,6 @@
 #include "web/accessible_mirror.h"
 #include "web/page_keys.h"
 #include "web/page_windows.h"
-#include "forms/main_window.h"
-#include "forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
+#include "forms/main_window.h"
+#include "forms/program_windows.h"
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
 #include "web/live_region_mirror.h"
 #include "web/page_windows.h"
-#include "forms/main_window.h"
-#include "forms/program_windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,123 @@
+#include "design/design.h"
+#include "forms/program_windows.h"
+#include "forms/window_design.h"
+#include "support/design_checks.h"
+#include "support/prepare_window_tests.h"
+#include "support/recording_runtime.h"
+#include "textbox/text_box.h"
+#include "widgets/option_button.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using brelvane::ControlDesign;
+using brelvane::ControlKind;
+using brelvane::Trait;
+
+// Every window is built as its table says: each row's control by its design name, of its kind, in
+// its frame or the client area, at its place and size, a repeated row's copies each a pitch below
+// the last, with its caption and face, shown unless hidden, and no button a default one. Whether
+// the tables are the design is for the look tests (tst_look).
+class TestWindowTables : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { brelvane::testing::prepareWindowTests(); }
+    void buildsEveryRowAsItSays_data();
+    void buildsEveryRowAsItSays();
+};
+
+void TestWindowTables::buildsEveryRowAsItSays_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("copy");
+    for (const brelvane::ProgramWindow &window : brelvane::programWindows()) {
+        const std::span<const ControlDesign> rows = window.design->controls;
+        QVERIFY2(!rows.empty(), window.designName());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            for (int copy = 0; copy < rows[row].count; ++copy) {
+                const QString name = brelvane::controlName(rows[row], copy);
+                QTest::addRow("%s.%s", window.designName(), qPrintable(name))
+                    << QString::fromLatin1(window.designName()) << static_cast<int>(row) << copy;
+            }
+        }
+    }
+}
+
+void TestWindowTables::buildsEveryRowAsItSays()
+{
+    QFETCH(QString, window);
+    QFETCH(int, row);
+    QFETCH(int, copy);
+    brelvane::testing::RecordingRunTime runTime;
+    const std::unique_ptr<QWidget> built = brelvane::makeProgramWindow(window, runTime);
+    const brelvane::WindowDesign &design =
+        *std::find_if(brelvane::programWindows().begin(), brelvane::programWindows().end(),
+                      [&](const brelvane::ProgramWindow &each) {
+                          return window == QLatin1String(each.designName());
+                      })
+             ->design;
+    const ControlDesign &control = design.controls[static_cast<std::size_t>(row)];
+    const auto *const main = qobject_cast<const QMainWindow *>(built.get());
+    const QWidget *const client = main != nullptr ? main->centralWidget() : built.get();
+
+    const auto *const widget = built->findChild<QWidget *>(brelvane::controlName(control, copy));
+    QVERIFY(widget != nullptr);
+    const QWidget *const parent = control.frame != nullptr
+                                      ? built->findChild<QWidget *>(QLatin1String(control.frame))
+                                      : client;
+    QCOMPARE(widget->parentWidget(), parent);
+
+    QRect twips = control.twips.translated(0, control.pitchTwips * copy);
+    if (control.kind == ControlKind::Line) {
+        // A line along the top edge, centred on it: the lower half of its thickness shows.
+        twips.setHeight((twips.height() + brelvane::design::TwipsPerPixel) / 2);
+    }
+    QCOMPARE(widget->geometry(), brelvane::design::px(twips));
+
+    switch (control.kind) {
+    case ControlKind::Label:
+        QVERIFY(qobject_cast<const QLabel *>(widget) != nullptr);
+        break;
+    case ControlKind::TextBox:
+        QVERIFY(qobject_cast<const brelvane::TextBox *>(widget) != nullptr);
+        break;
+    case ControlKind::OptionButton:
+        QVERIFY(qobject_cast<const brelvane::OptionButton *>(widget) != nullptr);
+        break;
+    case ControlKind::Frame:
+        QVERIFY(qobject_cast<const QGroupBox *>(widget) != nullptr);
+        break;
+    case ControlKind::CommandButton: {
+        const auto *const button = qobject_cast<const QPushButton *>(widget);
+        QVERIFY(button != nullptr);
+        QVERIFY(!button->autoDefault() && !button->isDefault());
+        break;
+    }
+    case ControlKind::Ball:
+    case ControlKind::Line:
+        break;
+    }
+    // A control shows its caption, in the window's language; a box's text is the window's own
+    // to set (the calculator shows the odds of its opening numbers).
+    if (control.caption != nullptr && control.kind != ControlKind::TextBox) {
+        QCOMPARE(brelvane::testing::caption(widget),
+                 QCoreApplication::translate(built->metaObject()->className(), control.caption));
+    }
+    const brelvane::design::Face face = control.face.points > 0 ? control.face : design.face;
+    QCOMPARE(widget->font().family(), brelvane::design::familyFor(face.family));
+    QCOMPARE(widget->font().pointSizeF(), face.points);
+    QCOMPARE(widget->font().bold(), face.bold);
+    QVERIFY(!widget->font().italic());
+    QCOMPARE(widget->isVisibleTo(built.get()), !control.traits.testFlag(Trait::Hidden));
+}
+
+QTEST_MAIN(TestWindowTables)
+#include "tst_window_tables.moc"
