@@ -117,13 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
                       FairnessCase{"FiveFromTen", 5, 10, DrawStyle::Bonus}),
     testing::CaseName);
 
-TEST(SystemClock, GivesALocalTimeOfDayAndAValidDate)
+// The clock tells the local time and date: the suite runs in a time zone that is never UTC,
+// India's, 5 hours 30 minutes east with no summer time (its CMakeLists.txt sets TZ as each runner
+// reads it), so a clock that told UTC would stand hours away from the expected.
+TEST(SystemClock, GivesTheLocalTimeOfDayAndDate)
 {
+    using namespace std::chrono;
+    constexpr minutes east{5 * 60 + 30};
+
     const SystemClock clock;
+    const auto before = system_clock::now();
     const float seconds = clock.TimeOfDaySeconds();
-    EXPECT_GE(seconds, 0.0F);
-    EXPECT_LT(seconds, 86401.0F);
-    EXPECT_TRUE(clock.TodaysDate().ok());
+    const year_month_day date = clock.TodaysDate();
+    const auto after = system_clock::now();
+
+    const auto localBefore = before + east;
+    const auto localAfter = after + east;
+    const double earliest = duration<double>(localBefore - floor<days>(localBefore)).count();
+    const double latest = duration<double>(localAfter - floor<days>(localAfter)).count();
+    // A float holds a time of day to about 4 ms; midnight between the two readings wraps it.
+    const bool wraps = latest < earliest;
+    const bool between = wraps ? (seconds >= earliest - 0.01 || seconds <= latest + 0.01)
+                               : (seconds >= earliest - 0.01 && seconds <= latest + 0.01);
+    EXPECT_TRUE(between) << seconds << " s, not between " << earliest << " and " << latest
+                         << " (the suite runs with TZ set to India's time)";
+    EXPECT_TRUE(date == year_month_day{floor<days>(localBefore)} ||
+                date == year_month_day{floor<days>(localAfter)});
 }
 
 } // namespace
