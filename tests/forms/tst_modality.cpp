@@ -131,9 +131,12 @@ void TestModality::aCommandGivenTwiceOpensOneWindow()
     QAction *const quickHelp = main.findChild<QAction *>(u"qwelp"_s);
     quickHelp->trigger();
     quickHelp->trigger();
-    QTRY_COMPARE(runTime.shown.size(), 1);
-    QTest::qWait(50);
+    // Handled after both commands: once it has run, the second has been dropped or not.
+    bool bothHandled = false;
+    QMetaObject::invokeMethod(&main, [&bothHandled] { bothHandled = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(bothHandled);
     QCOMPARE(openings, 1);
+    QCOMPARE(runTime.shown.size(), 1);
 }
 
 QTEST_MAIN(TestModality)

@@ -15,7 +15,6 @@ const { serveSite, launchChromium, titleBars, clientOrigin, mainWindowOrigin, ro
 const { translation } = require('./ts_texts.js');
 
 const site = path.resolve(process.argv[2] ?? '');
-const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 // Where the controls the test clicks stand in their windows' client areas: the table the
 // desktop tests click by (scripts/design-positions.txt).
@@ -75,12 +74,26 @@ async function nextAnnouncement(page, command) {
 const tones = (page) => page.evaluate(() => globalThis.testTones);
 const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 
+// Two frames after an event, the program has handled it: its event loop runs between frames.
+// What must not happen after a click is checked then, when it would have happened already.
+const framesLater = (page) => page.evaluate(() => new Promise((resolve) => {
+  requestAnimationFrame(() => requestAnimationFrame(resolve));
+}));
 async function click(page, point) {
   await page.mouse.click(point.x, point.y);
-  await sleep(50);
+  await framesLater(page);
+}
+// The control drawn at a point has the keyboard: its element in the page's mirror of the windows
+// has the focus.
+async function focusedAt(page, point) {
+  await page.waitForFunction(({ x, y }) => {
+    const box = document.activeElement.getBoundingClientRect();
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+  }, {}, point);
 }
 async function typeInto(page, point, text) {
   await click(page, point);
+  await focusedAt(page, point);
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyA');
   await page.keyboard.up('Control');
@@ -92,28 +105,31 @@ async function pressWithAlt(page, key) {
   await page.keyboard.up('Alt');
 }
 // A secondary window has opened once a title bar other than the main window's shows; it has
-// closed once the main window's is the only one again.
+// closed once the main window's is the only one again. Each look at the screen is a frame after
+// the last.
 const isMainTitle = (title, main) => title.top === main.top && title.left === main.left;
 async function waitForDialog(page, mainTitle) {
-  for (let tries = 0; tries < 100; ++tries) {
+  for (let tries = 0; tries < 200; ++tries) {
     const other = (await titleBars(page)).find((title) => !isMainTitle(title, mainTitle));
     if (other) {
       return clientOrigin(other);
     }
-    await sleep(50);
+    await framesLater(page);
   }
   throw new Error('no window opened');
 }
 async function waitForMainWindowAlone(page, mainTitle) {
-  for (let tries = 0; tries < 100; ++tries) {
+  for (let tries = 0; tries < 200; ++tries) {
     const titles = await titleBars(page);
     if (titles.length === 1 && isMainTitle(titles[0], mainTitle)) {
       return;
     }
-    await sleep(50);
+    await framesLater(page);
   }
   throw new Error('the window did not close');
 }
+// A menu has opened: its element is in the mirror.
+const menuOpened = (page) => page.waitForFunction(() => document.querySelector('#windows [role="menu"]'));
 const closeBox = (title) => ({ x: title.right - 9, y: (title.top + title.bottom) / 2 });
 
 // Fills the main window's boxes, chooses No for the favourite and draws; gives the games told.
@@ -183,7 +199,8 @@ async function desktopInEnglish(browser, url) {
   await page.keyboard.up('Control');
   await page.waitForFunction(() => navigator.clipboard.readText().then((text) => text.includes('to one')));
   assert.equal(await clipboard(page), ' 13983816 to one');
-  // The main window takes no click while the calculator is open.
+  // The main window takes no click while the calculator is open: two frames after the click,
+  // when Clear would have sounded the bell, it has not.
   await click(page, centreOf('Form1.Command2', main));
   assert.equal(await tones(page), before + 1, 'Clear, under the open calculator, did nothing');
   await click(page, closeBox(calculator.title));
@@ -191,7 +208,7 @@ async function desktopInEnglish(browser, url) {
 
   // The lucky number of the day, told as its window opens; its OK closes it.
   await pressWithAlt(page, 'KeyF');
-  await sleep(200);
+  await menuOpened(page);
   const lucky = await nextAnnouncement(page, () => page.keyboard.press('KeyL'));
   const number = Number(lucky.match(/^Today's Lucky No\. Your Lucky Number for the day is (\d+)\.$/)?.[1]);
   assert.ok(number >= 1 && number <= 36, `told: ${lucky}`);
@@ -252,7 +269,7 @@ async function desktopInEnglish(browser, url) {
 
   // Exit ends the program, and the page offers to start it again.
   await pressWithAlt(page, 'KeyF');
-  await sleep(200);
+  await menuOpened(page);
   await page.keyboard.press('KeyX');
   await page.waitForFunction(() => document.body.dataset.state === 'ended');
   assert.equal(await page.$eval('#ended-text', (text) => text.textContent), 'Brelvane has ended.');
@@ -314,10 +331,12 @@ async function phone(browser, url) {
   const tap = async (control, text = '') => {
     const point = centreOf(control, main);
     await page.touchscreen.tap(point.x, point.y);
-    await sleep(100);
+    await framesLater(page);
     if (text) {
+      // The tap gives the box's input the focus there and then, as a phone's keyboard needs.
       assert.equal(await page.evaluate(() => document.activeElement.tagName), 'INPUT',
         'a tap on a box opens the on-screen keyboard');
+      await focusedAt(page, point);
       // One character at a time, as an on-screen keyboard gives them.
       for (const character of text) {
         await page.keyboard.sendCharacter(character);
