@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 namespace brelvane {
 namespace {
@@ -29,49 +31,27 @@ bool isOption(QStringView argument)
 }
 
 // The number of single-character edits that turn a text into an option's name, or the limit if
-// it takes that many or more. A cell of the table of distances that lies the limit or more off
-// its diagonal holds at least the limit, so only a band of cells along it is worked out; once a
-// whole row of the band reaches the limit, so does the answer, and a long mistyped argument is
-// given up after a few characters.
+// it takes that many or more, as a text whose length differs from the name's by the limit does.
 qsizetype editDistance(QStringView from, QLatin1String name, qsizetype limit)
 {
-    // One row of the table at a time, as long as the longest name allows.
-    constexpr std::size_t Longest =
-        std::max_element(Options.begin(), Options.end(), [](const auto &one, const auto &other) {
-            return one.name.size() < other.name.size();
-        })->name.size();
-    using Row = std::array<qsizetype, Longest + 1>;
-    std::array<Row, 2> rows{};
-    Row *previous = &rows[0];
-    Row *current = &rows[1];
-    const qsizetype columns = name.size() + 1;
-    for (qsizetype j = 0; j < columns; ++j) {
-        (*previous)[j] = std::min(j, limit);
+    if (std::abs(from.size() - name.size()) >= limit) {
+        return limit;
     }
+    // The table of distances one row at a time: row i holds the distances from the first i
+    // characters of the text to each start of the name.
+    std::vector<qsizetype> previous(static_cast<std::size_t>(name.size()) + 1);
+    std::vector<qsizetype> current(previous.size());
+    std::iota(previous.begin(), previous.end(), qsizetype{0});
     for (qsizetype i = 1; i <= from.size(); ++i) {
-        const qsizetype first = std::max<qsizetype>(1, i - limit + 1);
-        const qsizetype last = std::min(columns - 1, i + limit - 1);
-        if (first > last) {
-            return limit;
-        }
-        (*current)[first - 1] = first == 1 ? std::min(i, limit) : limit;
-        qsizetype rowMinimum = (*current)[first - 1];
-        for (qsizetype j = first; j <= last; ++j) {
-            const qsizetype substitution =
-                (*previous)[j - 1] + (from[i - 1] == name[j - 1] ? 0 : 1);
-            (*current)[j] =
-                std::min({(*previous)[j] + 1, (*current)[j - 1] + 1, substitution, limit});
-            rowMinimum = std::min(rowMinimum, (*current)[j]);
-        }
-        if (last + 1 < columns) {
-            (*current)[last + 1] = limit;
-        }
-        if (rowMinimum >= limit) {
-            return limit;
+        current[0] = i;
+        for (qsizetype j = 1; j <= name.size(); ++j) {
+            const auto at = static_cast<std::size_t>(j);
+            const qsizetype substitution = previous[at - 1] + (from[i - 1] == name[j - 1] ? 0 : 1);
+            current[at] = std::min({previous[at] + 1, current[at - 1] + 1, substitution});
         }
         std::swap(previous, current);
     }
-    return std::abs(from.size() - name.size()) < limit ? (*previous)[columns - 1] : limit;
+    return std::min(previous.back(), limit);
 }
 
 } // namespace

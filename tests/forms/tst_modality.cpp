@@ -133,7 +133,8 @@ void TestModality::aCommandGivenTwiceOpensOneWindow()
     quickHelp->trigger();
     // Handled after both commands: once it has run, the second has been dropped or not.
     bool bothHandled = false;
-    QMetaObject::invokeMethod(&main, [&bothHandled] { bothHandled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &main, [&bothHandled] { bothHandled = true; }, Qt::QueuedConnection);
     QTRY_VERIFY(bothHandled);
     QCOMPARE(openings, 1);
     QCOMPARE(runTime.shown.size(), 1);
