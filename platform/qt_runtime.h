@@ -8,9 +8,10 @@
 
 namespace brelvane {
 
-// The run-time on Qt for a desktop and for Windows: the system clock and the production random
-// generator; the beep, the clipboard and modal windows as each has them, what differs in a source
-// file of its own (qt_runtime_posix.cpp, qt_runtime_windows.cpp), which the build chooses.
+// The run-time on Qt for the Linux and the Windows desktop: the system clock and the production
+// random generator; the beep, the clipboard and modal windows as each has them, what differs in
+// a source file of its own (qt_runtime_linux.cpp, qt_runtime_windows.cpp), which the build
+// chooses.
 class QtRunTime final : public RunTime
 {
   public:

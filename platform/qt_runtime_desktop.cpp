@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 
-// What every desktop does alike; the bell is each one's own (qt_runtime_posix.cpp,
-// qt_runtime_windows.cpp).
+// What the Linux and the Windows desktop do alike; the bell is each one's own
+// (qt_runtime_linux.cpp, qt_runtime_windows.cpp).
 namespace brelvane {
 
 void QtRunTime::ClearClipboard()
