@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Generates the UTF-8 locale of each language the program speaks (translations/brelvane_*.ts:
-# de as de_DE, pt_BR as it stands), those missing: the tests run the program, and wine its
-# Windows build, in each of them, and a locale the system lacks falls back to plain ASCII.
+# Generates the UTF-8 locale of each language the program speaks (the locale column of
+# translations/languages.tsv), those missing: the tests run the program, and wine its Windows
+# build, in each of them, and a locale the system lacks falls back to plain ASCII.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,10 +13,9 @@ fi
 # Read once: grep stopping early would break locale's pipe, which pipefail counts as a failure.
 present=$(locale -a 2>/dev/null || true)
 missing=()
-for ts_file in "$root"/translations/brelvane_*.ts; do
-    language=${ts_file##*/brelvane_}
-    language=${language%.ts}
-    [[ $language == *_* ]] || language=${language}_${language^^}
+# shellcheck source=languages.sh
+source "$root/scripts/languages.sh"
+for language in $(language_column locale); do
     if ! grep -qi "^$language\.utf-\?8$" <<<"$present"; then
         missing+=("$language")
     fi

@@ -6,8 +6,8 @@ data/metadata_texts.js. Each English text of the desktop entry (GenericName, Com
 and of the AppStream metadata (summary, paragraphs, list items, captions) is followed by its
 translations; an English text there that is not one of the context's fails the build, so the
 files cannot drift from their translations. For the Windows installer, writes an NSIS include
-that adds each language to the installer's pages and defines, as LangStrings, the texts whose
-"nsis" field names them.
+that adds each language to the installer's pages, by the name translations/languages.tsv gives
+it, and defines, as LangStrings, the texts whose "nsis" field names them.
 Usage: scripts/metadata_texts.py desktop|metainfo TEMPLATE OUTPUT TS_FILE...
        scripts/metadata_texts.py nsis OUTPUT TS_FILE...
 """
@@ -21,14 +21,17 @@ import ts_texts
 CONTEXT = "Metadata"
 DESKTOP_KEYS = ("GenericName", "Comment", "Keywords")
 METAINFO_ELEMENTS = ("summary", "p", "li", "caption")
-# NSIS's names of the program's languages.
-NSIS_LANGUAGES = {
-    "de": "German",
-    "es": "Spanish",
-    "fr": "French",
-    "it": "Italian",
-    "pt_BR": "PortugueseBR",
-}
+
+
+def nsis_names(ts_file):
+    """NSIS's name of each language, from the table of languages beside the translations."""
+    table = pathlib.Path(ts_file).parent / "languages.tsv"
+    names = {}
+    for line in table.read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            code, _locale, windows = line.split("\t")[:3]
+            names[code] = windows
+    return names
 
 
 def fail(message):
@@ -74,12 +77,12 @@ def nsis_quoted(text):
     return '"' + text.replace("$", "$$").replace('"', '$\\"') + '"'
 
 
-def nsis(all_texts):
+def nsis(all_texts, names):
     lines = ['!insertmacro MUI_LANGUAGE "English"']
     for texts in all_texts:
-        if texts.language not in NSIS_LANGUAGES:
-            fail(f"NSIS has no name here for the language {texts.language}")
-        lines.append(f'!insertmacro MUI_LANGUAGE "{NSIS_LANGUAGES[texts.language]}"')
+        if texts.language not in names:
+            fail(f"translations/languages.tsv names no language {texts.language}")
+        lines.append(f'!insertmacro MUI_LANGUAGE "{names[texts.language]}"')
     for english, fields in sorted(all_texts[0].sources.items()):
         name = fields.get("nsis")
         if name is None:
@@ -87,7 +90,7 @@ def nsis(all_texts):
         lines.append(f"LangString {name} ${{LANG_ENGLISH}} {nsis_quoted(english)}")
         for texts in all_texts:
             translation = texts.translated.get(english, english)
-            language = NSIS_LANGUAGES[texts.language].upper()
+            language = names[texts.language].upper()
             lines.append(f"LangString {name} ${{LANG_{language}}} {nsis_quoted(translation)}")
     # With a byte order mark NSIS reads the file as UTF-8.
     return "\ufeff" + "\n".join(lines) + "\n"
@@ -105,7 +108,7 @@ def main(arguments):
     if not all_texts:
         fail("no translations given")
     if kind == "nsis":
-        written = nsis(all_texts)
+        written = nsis(all_texts, nsis_names(ts_files[0]))
     else:
         text = pathlib.Path(template).read_text(encoding="utf-8")
         written = desktop(text, all_texts) if kind == "desktop" else metainfo(text, all_texts)

@@ -3,10 +3,11 @@
 
 The page's texts are the WebPage context of translations/brelvane_*.ts, which lupdate reads from
 web/page_texts.js, the one place they are written. Writes translations.js, the table page.js looks
-a text up in; index.html, with the title and the description a page shows before its script runs,
+a text up in; languages.js, the table of languages (translations/languages.tsv) the page chooses
+its language from; index.html, with the title and the description a page shows before its script runs,
 from page_texts.js; and a web app manifest for English and one for each other language, with the
 description in that language.
-Usage: scripts/page_texts.py OUTPUT_DIR PAGE_TEXTS_JS INDEX_HTML MANIFEST TS_FILE...
+Usage: scripts/page_texts.py OUTPUT_DIR LANGUAGES_TSV PAGE_TEXTS_JS INDEX_HTML MANIFEST TS_FILE...
 """
 import html
 import json
@@ -39,8 +40,24 @@ def shown_before_the_script(index_html, english):
     return page
 
 
-def main(output, page_texts_js, index_html, manifest_file, ts_files):
+def languages_of(table):
+    """The rows of languages.tsv as the page reads them: code, the tags that choose it, and the
+    direction its text runs."""
+    rows = []
+    for line in pathlib.Path(table).read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            code, _locale, _windows, chosen_for, direction, _faces = line.split("\t")
+            rows.append({"code": code, "chosenFor": chosen_for.split(" "), "direction": direction})
+    return rows
+
+
+def main(output, languages_table, page_texts_js, index_html, manifest_file, ts_files):
     output = pathlib.Path(output)
+    languages = json.dumps(languages_of(languages_table), ensure_ascii=False, indent=2)
+    (output / "languages.js").write_text(
+        "// The languages the page speaks besides English and the tags that choose each, written\n"
+        "// by the build from translations/languages.tsv (scripts/page_texts.py).\n"
+        f"const brelvaneLanguages = {languages};\n", encoding="utf-8")
     english = page_texts(page_texts_js)
     translations = {}
     for ts_file in sorted(ts_files):
@@ -67,6 +84,6 @@ def main(output, page_texts_js, index_html, manifest_file, ts_files):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 6:
+    if len(sys.argv) < 7:
         sys.exit(__doc__.strip().splitlines()[-1])
-    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:])
+    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6:])

@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "languages_table.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -30,20 +32,74 @@ Loaded &loaded()
     return translations;
 }
 
-// The program's name for a language a person reads ("de-AT", "pt-BR", "fr"), or empty when it
-// does not speak it. A language is spoken whatever the country, except Portuguese, which is
-// Brazil's alone: "pt" alone means Brazil's, as Qt's locales take it.
-QString spokenName(const QString &uiLanguage)
+// A language tag as the rule reads it: its language, its script and its country, from a
+// browser's "zh-Hant-TW", a desktop's "pt_BR.UTF-8" or a table's "pt-BR"; a country of "*" is
+// any country or none.
+struct Tag
 {
-    const QLocale locale(uiLanguage);
-    const QString name = locale.name(); // "de_AT", "pt_BR"
-    for (const QString &file : spoken()) {
-        const bool byCountry = file.contains(u'_');
-        if (byCountry ? name == file : name.section(u'_', 0, 0) == file) {
-            return file;
+    QString language;
+    QString script;
+    QString region;
+};
+
+Tag tagOf(QStringView text)
+{
+    // A desktop's locale may end in its encoding or a variant.
+    for (const char16_t end : {u'.', u'@'}) {
+        if (const qsizetype at = text.indexOf(end); at >= 0) {
+            text = text.first(at);
         }
     }
-    return {};
+    Tag tag;
+    bool first = true;
+    const QString normal = text.toString().replace(u'_', u'-');
+    for (const QString &part : normal.split(u'-', Qt::SkipEmptyParts)) {
+        if (first) {
+            tag.language = part.toLower();
+            first = false;
+        } else if (part.size() == 4 && tag.script.isEmpty()) {
+            tag.script = part.first(1).toUpper() + part.sliced(1).toLower();
+        } else if ((part.size() == 2 || part == u"*"_s) && tag.region.isEmpty()) {
+            tag.region = part.toUpper();
+        }
+    }
+    return tag;
+}
+
+// How precisely a pattern of the table takes a tag: -1 when it does not; more for a script
+// matched than for a country, and for a country than for none.
+int precision(const Tag &pattern, const Tag &tag)
+{
+    if (pattern.language != tag.language) {
+        return -1;
+    }
+    if (!pattern.script.isEmpty() && pattern.script != tag.script) {
+        return -1;
+    }
+    if (pattern.region != u"*"_s && pattern.region != tag.region) {
+        return -1;
+    }
+    return (pattern.script.isEmpty() ? 0 : 2) +
+           (pattern.region.isEmpty() || pattern.region == u"*"_s ? 0 : 1);
+}
+
+// The program's name for the language of a tag a person's list holds, or empty when it does not
+// speak it: the table's row whose patterns take the tag most precisely.
+QString spokenName(const QString &uiLanguage)
+{
+    const Tag tag = tagOf(uiLanguage);
+    QString best;
+    int bestPrecision = -1;
+    for (const TableRow &row : Table) {
+        for (const QString &pattern :
+             QString::fromLatin1(row.chosenFor).split(u' ', Qt::SkipEmptyParts)) {
+            if (const int matched = precision(tagOf(pattern), tag); matched > bestPrecision) {
+                bestPrecision = matched;
+                best = QString::fromLatin1(row.code);
+            }
+        }
+    }
+    return best;
 }
 
 void installIn(QCoreApplication *application)
@@ -63,26 +119,17 @@ void installIn(QCoreApplication *application)
 
 QStringList spoken()
 {
-    // The translations are built into the program, so the list is read once. The names are
-    // matched by hand: a wildcard filter would compile a regular expression at every start.
-    static const QStringList languages = [] {
-        const QString prefix = u"brelvane_"_s;
-        const QString suffix = u".qm"_s;
-        QStringList found;
-        for (const QString &file : QDir(u":/translations"_s).entryList(QDir::Files)) {
-            if (file.startsWith(prefix) && file.endsWith(suffix)) {
-                found << file.sliced(prefix.size()).chopped(suffix.size()); // brelvane_de.qm: de
-            }
-        }
-        return found;
-    }();
+    QStringList languages;
+    for (const TableRow &row : Table) {
+        languages << QString::fromLatin1(row.code);
+    }
     return languages;
 }
 
 QString chosen(const QStringList &uiLanguages)
 {
     for (const QString &uiLanguage : uiLanguages) {
-        if (QLocale(uiLanguage).language() == QLocale::English) {
+        if (tagOf(uiLanguage).language == u"en"_s) {
             return {};
         }
         if (const QString name = spokenName(uiLanguage); !name.isEmpty()) {

@@ -6,12 +6,13 @@
 namespace brelvane::language {
 
 // The languages the program speaks besides the design's English, each as its translation file
-// names it ("de" for brelvane_de.qm, "pt_BR"), from the translations it carries.
+// names it ("de" for brelvane_de.qm, "pt_BR"), in the order of translations/languages.tsv.
 QStringList spoken();
 
 // The first language of a person's list, most preferred first as QLocale::uiLanguages() gives
-// it, that the program speaks: its file name ("de", "pt_BR"); empty for the design's English,
-// which an English entry before any of them chooses too.
+// it, that the program speaks, by the tags languages.tsv gives each: its file name ("de",
+// "pt_BR"); empty for the design's English, which an English entry before any of them chooses
+// too.
 QString chosen(const QStringList &uiLanguages);
 
 // The language chosen for the user of this process, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG

@@ -4,19 +4,21 @@
 // controls for screen readers and phone keyboards (accessible_mirror.js), and a live region that
 // tells screen readers results as they come.
 // The scripts before it give it brelvaneTranslations (translations.js), brelvaneProgramBytes
-// (site.js), chooseLanguage (language.js), brelvanePageTexts (page_texts.js) and
-// brelvaneAccessibleMirror (accessible_mirror.js); it adds nothing to the page's globals.
+// (site.js), brelvaneLanguages (languages.js), chooseLanguage (language.js), brelvanePageTexts
+// (page_texts.js) and brelvaneAccessibleMirror (accessible_mirror.js); it adds nothing to the
+// page's globals.
 (() => {
   'use strict';
 
   const translations = brelvaneTranslations;
-  const language = chooseLanguage(navigator.languages ?? [navigator.language],
-    Object.keys(translations));
+  const language = chooseLanguage(navigator.languages ?? [navigator.language], brelvaneLanguages);
   const texts = brelvanePageTexts((context, text) => translations[language]?.[text] ?? text);
   const element = (id) => document.getElementById(id);
 
   function speakTheUsersLanguage() {
     document.documentElement.lang = language.replace('_', '-');
+    document.documentElement.dir =
+      brelvaneLanguages.find((row) => row.code === language)?.direction ?? 'ltr';
     document.title = texts.title;
     document.querySelector('meta[name="description"]').content = texts.description;
     document.querySelector('link[rel="manifest"]').href =

@@ -13,12 +13,16 @@ set(manifests ${generated}/manifest.webmanifest)
 foreach(language IN LISTS BRELVANE_LANGUAGES)
     list(APPEND manifests ${generated}/manifest-${language}.webmanifest)
 endforeach()
-add_custom_command(OUTPUT ${generated}/translations.js ${generated}/index.html ${manifests}
+add_custom_command(
+    OUTPUT ${generated}/translations.js ${generated}/languages.js ${generated}/index.html
+        ${manifests}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}
     COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/page_texts.py ${generated}
-        ${page}/page_texts.js ${page}/index.html ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
+        ${BRELVANE_LANGUAGE_TABLE} ${page}/page_texts.js ${page}/index.html
+        ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
     DEPENDS ${PROJECT_SOURCE_DIR}/scripts/page_texts.py ${PROJECT_SOURCE_DIR}/scripts/ts_texts.py
-        ${page}/page_texts.js ${page}/index.html ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
+        ${BRELVANE_LANGUAGE_TABLE} ${page}/page_texts.js ${page}/index.html
+        ${page}/manifest.webmanifest ${BRELVANE_TS_FILES}
     COMMENT "Writing the page's texts in every language" VERBATIM)
 
 # The icons a home screen and a browser's tab show, rendered from the program's art.
@@ -33,13 +37,14 @@ foreach(size 192 512)
     list(APPEND icons ${icon})
 endforeach()
 add_custom_target(brelvane_site ALL
-    DEPENDS ${generated}/translations.js ${generated}/index.html ${manifests} ${icons})
+    DEPENDS ${generated}/translations.js ${generated}/languages.js ${generated}/index.html
+        ${manifests} ${icons})
 
 install(FILES $<TARGET_FILE_DIR:brelvane>/brelvane.wasm DESTINATION .)
 install(FILES ${generated}/index.html ${page}/page.css ${page}/page.js ${page}/page_texts.js
     ${page}/accessible_mirror.js
     ${page}/language.js ${PROJECT_SOURCE_DIR}/data/brelvane.svg
-    ${generated}/translations.js ${manifests} ${icons}
+    ${generated}/translations.js ${generated}/languages.js ${manifests} ${icons}
     DESTINATION .)
 
 # The licences: Qt's, the faces', and the program's own copyright.

@@ -9,6 +9,8 @@ set -euo pipefail
 : "${BRELVANE_VERSION:?the version, as CMake defines it}"
 build=$(realpath "$1")
 installation="$(dirname "$0")/../../scripts/installation.sh"
+# shellcheck source=../../scripts/languages.sh
+source "$(dirname "$0")/../../scripts/languages.sh"
 scratch=$(mktemp -d)
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
@@ -58,7 +60,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$BRELVANE_ID.metainfo.x
 # A desktop in any of the program's languages shows the entry and the metadata in it.
 desktop_entry="$root/usr/share/applications/$BRELVANE_ID.desktop"
 metainfo="$root/usr/share/metainfo/$BRELVANE_ID.metainfo.xml"
-for language in de es fr it pt_BR; do
+for language in $(language_column code); do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$desktop_entry" ||
             fail "the desktop entry has no $key in $language"

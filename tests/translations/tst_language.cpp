@@ -1,6 +1,7 @@
 #include "translations/language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -20,26 +21,29 @@ class TestLanguage : public QObject
     void englishTakesEveryTranslationAway();
 };
 
+// The cases are the one table the page's rule passes too (translations/language_cases.tsv).
 void TestLanguage::choosesTheFirstLanguageSpoken_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("chosen");
 
-    QTest::newRow("German") << QStringList{u"de-DE"_s, u"de"_s} << u"de"_s;
-    QTest::newRow("German of Austria") << QStringList{u"de-AT"_s} << u"de"_s;
-    QTest::newRow("French of Canada") << QStringList{u"fr-CA"_s} << u"fr"_s;
-    QTest::newRow("Spanish of Mexico") << QStringList{u"es-MX"_s} << u"es"_s;
-    QTest::newRow("Italian of Switzerland") << QStringList{u"it-CH"_s} << u"it"_s;
-    QTest::newRow("Portuguese of Brazil") << QStringList{u"pt-BR"_s} << u"pt_BR"_s;
-    QTest::newRow("Portuguese alone, Brazil's") << QStringList{u"pt"_s} << u"pt_BR"_s;
-    QTest::newRow("Portuguese of Portugal, not spoken") << QStringList{u"pt-PT"_s} << QString();
-    QTest::newRow("one not spoken, then one that is")
-        << QStringList{u"nl-NL"_s, u"it-IT"_s} << u"it"_s;
-    QTest::newRow("English before German") << QStringList{u"en-GB"_s, u"de-DE"_s} << QString();
-    QTest::newRow("German before English") << QStringList{u"de-DE"_s, u"en-US"_s} << u"de"_s;
-    QTest::newRow("none spoken") << QStringList{u"nl"_s, u"ja"_s} << QString();
-    QTest::newRow("the C locale") << QStringList{u"C"_s} << QString();
-    QTest::newRow("nothing") << QStringList() << QString();
+    QFile cases(QStringLiteral(BRELVANE_LANGUAGE_CASES));
+    QVERIFY2(cases.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(cases.fileName()));
+    int rows = 0;
+    while (!cases.atEnd()) {
+        const QString line = QString::fromUtf8(cases.readLine()).chopped(1);
+        if (line.isEmpty() || line.startsWith(u'#')) {
+            continue;
+        }
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 3);
+        const QStringList tags =
+            fields[1] == u"-"_s ? QStringList() : fields[1].split(u' ', Qt::SkipEmptyParts);
+        QTest::newRow(qPrintable(fields[0]))
+            << tags << (fields[2] == u"en"_s ? QString() : fields[2]);
+        ++rows;
+    }
+    QVERIFY(rows > 0);
 }
 
 // The first language of the person's list that the program speaks, as long as no English

@@ -1,26 +1,34 @@
-// The page's choice of language for a browser's list (web/language.js), case by case: the same
-// choices the program makes from a desktop's list.
-// Usage: node language_test.js
+// The page's choice of language for a browser's list (web/language.js), case by case, from the
+// one table of cases the program's rule passes too (translations/language_cases.tsv), over the
+// table of languages; and, given the site, the table the build wrote for the page is that table.
+// Usage: node language_test.js [SITE_DIR]
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
 const { chooseLanguage } = require('../../web/language.js');
 
-const spoken = ['de', 'es', 'fr', 'it', 'pt_BR'];
-const cases = [
-  ['a language spoken, whatever its country', ['de-AT'], 'de'],
-  ['the first spoken one of the list', ['ja', 'fr-CA', 'de'], 'fr'],
-  ['English first, before a spoken language', ['en-GB', 'de'], 'en'],
-  ['English where none is spoken', ['ja', 'zh-Hant-TW'], 'en'],
-  ['an empty list', [], 'en'],
-  ['Portuguese alone, Brazil\'s', ['pt'], 'pt_BR'],
-  ['Brazil\'s Portuguese', ['pt-BR'], 'pt_BR'],
-  ['Portugal\'s Portuguese, not spoken', ['pt-PT', 'es'], 'es'],
-  ['a country written with an underscore', ['pt_BR'], 'pt_BR'],
-  ['letters in any case', ['IT-it'], 'it'],
-  ['a script between language and country', ['pt-Latn-BR'], 'pt_BR'],
-];
-for (const [name, browserLanguages, expected] of cases) {
-  assert.equal(chooseLanguage(browserLanguages, spoken), expected, name);
+const root = path.resolve(__dirname, '../..');
+const rowsOf = (file) => fs.readFileSync(path.join(root, file), 'utf8').split('\n')
+  .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+
+const languages = rowsOf('translations/languages.tsv').map(([code, , , chosenFor, direction]) => ({
+  code, chosenFor: chosenFor.split(' '), direction,
+}));
+const cases = rowsOf('translations/language_cases.tsv');
+assert.ok(cases.length > 0);
+for (const [name, list, expected] of cases) {
+  assert.equal(chooseLanguage(list === '-' ? [] : list.split(' '), languages), expected, name);
 }
 console.log(`${cases.length} choices of language: passed`);
+
+const site = process.argv[2];
+if (site) {
+  const context = {};
+  vm.runInNewContext(`${fs.readFileSync(path.join(site, 'languages.js'), 'utf8')}
+    this.written = brelvaneLanguages;`, context);
+  assert.deepEqual(JSON.parse(JSON.stringify(context.written)), languages);
+  console.log('the page\'s table of languages is translations/languages.tsv: passed');
+}

@@ -16,6 +16,8 @@ here=$(dirname "$0")
 source "$here/../../scripts/x11-session.sh"
 # shellcheck source=../../scripts/require-tools.sh
 source "$here/../../scripts/require-tools.sh"
+# shellcheck source=../../scripts/languages.sh
+source "$here/../../scripts/languages.sh"
 require_tools Xvfb xdotool xclip wmctrl openbox wine wineserver
 # wine's server only once the test's own prefix is set, never another's.
 trap '[[ -z ${WINEPREFIX:-} ]] || wineserver -k 2>/dev/null || true; x11_cleanup' EXIT
@@ -50,9 +52,13 @@ for file in brelvane.exe brelvane.com Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     [[ -f "$program_dir/$file" ]] || fail "the installation lacks $file"
 done
 compgen -G "$program_dir/styles/*.dll" >/dev/null || fail "the installation lacks a style plugin"
-# Each language: the program's name for it, and NSIS's. The installer speaks exactly these.
-declare -A nsis_languages=([en]=English [de]=German [es]=Spanish [fr]=French [it]=Italian
-    [pt_BR]=PortugueseBR)
+# Each language: the program's name for it, and NSIS's, from the table of languages. The
+# installer speaks exactly these.
+declare -A nsis_languages=([en]=English) locales=([en]=nl_NL)
+while IFS=$'\t' read -r code locale windows _; do
+    nsis_languages[$code]=$windows
+    locales[$code]=$locale
+done < <(language_rows)
 installer_texts=$1/installer_texts.nsh
 [[ -f $installer_texts ]] || fail "no $installer_texts"
 spoken=$(sed -n 's/^.*MUI_LANGUAGE "\(.*\)"$/\1/p' "$installer_texts" | sort)
@@ -61,11 +67,7 @@ spoken=$(sed -n 's/^.*MUI_LANGUAGE "\(.*\)"$/\1/p' "$installer_texts" | sort)
 # The locale a language's user runs Windows in; English stands for every language the program
 # does not speak, so its user here speaks Dutch.
 locale_of() {
-    case $1 in
-    en) echo nl_NL.UTF-8 ;;
-    *_*) echo "$1.UTF-8" ;;
-    *) echo "$1_${1^^}.UTF-8" ;;
-    esac
+    echo "${locales[$1]}.UTF-8"
 }
 # An NSIS text in a language, as its language file has it for this program.
 nsis_text() {
