@@ -136,8 +136,40 @@ QFont font(const Face &face)
 void addCarriedFaces()
 {
     const QDir carried(QStringLiteral(":/faces"));
+    if (carried.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        return;
+    }
+    // A character a carried face lacks is drawn in a face Qt brought itself, in Qt's order.
+    // Left to itself, Qt would try every family by the alphabet, so the name a copy is given
+    // would decide which face draws what its original lacks.
+    const QStringList qtsOwn = QFontDatabase::families();
+    const auto fallBack = [&qtsOwn](const QString &family, QStringList substitutes) {
+        for (const QString &own : qtsOwn) {
+            if (own != family && !substitutes.contains(own)) {
+                substitutes << own;
+            }
+        }
+        QFont::insertSubstitutions(family, substitutes);
+    };
     for (const QString &file : carried.entryList(QDir::Files)) {
-        QFontDatabase::addApplicationFont(carried.filePath(file));
+        const int id = QFontDatabase::addApplicationFont(carried.filePath(file));
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+            fallBack(family, {});
+        }
+    }
+    // Asked for by the family it was copied from, Qt finds the copy in its place.
+    for (const QString &family : carried.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir copies(carried.filePath(family));
+        QStringList copyFamilies;
+        for (const QString &file : copies.entryList(QDir::Files)) {
+            const int id = QFontDatabase::addApplicationFont(copies.filePath(file));
+            for (const QString &copy : QFontDatabase::applicationFontFamilies(id)) {
+                if (!copyFamilies.contains(copy)) {
+                    copyFamilies << copy;
+                }
+            }
+        }
+        fallBack(family, copyFamilies);
     }
 }
 

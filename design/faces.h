@@ -38,8 +38,9 @@ QString familyFor(const QString &face);
 QFont font(const Face &face);
 
 // Adds the faces the program carries with it, under :/faces: the stand-ins in a browser, which
-// gives Qt no fonts of its own. Call once the application object exists, before any font is
-// chosen.
+// gives Qt no fonts of its own. A face in a folder is a copy of another family under a name of
+// its own, and stands in for the family the folder is named after. Call once the application
+// object exists, before any font is chosen.
 void addCarriedFaces();
 
 } // namespace brelvane::design

@@ -3,7 +3,8 @@
 
 The browser build downloads every file it carries, and of Qt's own words it shows only a few:
 the text boxes' context menu (QLineEdit) and the keys its items name (QShortcut). This keeps
-those and drops the rest, through lconvert, which reads and writes .qm files.
+those and drops the rest, through lconvert, which reads and writes .qm files, and keeps what it
+kept as a .ts file beside the output too, for the faces to be cut to its characters.
 Usage: scripts/qt_translations_subset.py LCONVERT INPUT.qm OUTPUT.qm CONTEXT...
 """
 import pathlib
@@ -14,9 +15,9 @@ import xml.etree.ElementTree as ElementTree
 
 
 def main(lconvert, source, target, contexts):
+    kept = pathlib.Path(target).with_suffix(".ts")
     with tempfile.TemporaryDirectory() as work:
         whole = pathlib.Path(work) / "whole.ts"
-        kept = pathlib.Path(work) / "kept.ts"
         subprocess.run([lconvert, "-i", source, "-o", whole], check=True)
         tree = ElementTree.parse(whole)
         root = tree.getroot()

@@ -1,29 +1,17 @@
 # The program as a page runs it, included from app/ for the browser: brelvane.js and
 # brelvane.wasm, with the faces and Qt's own translations a browser does not give it built in.
-
-# A browser has no fonts for Qt: the stand-in faces the designs' faces fall back to, and the
-# ball pictures' bold face beside the regular one Qt brings (design/faces.cpp adds each).
-set(BRELVANE_WEB_FACES
-    /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
-    /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
-    /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf
-    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-foreach(face IN LISTS BRELVANE_WEB_FACES)
-    get_filename_component(name ${face} NAME)
-    set_source_files_properties(${face} PROPERTIES QT_RESOURCE_ALIAS ${name})
-endforeach()
-qt_add_resources(brelvane "faces" PREFIX /faces FILES ${BRELVANE_WEB_FACES})
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# Debian's own Python, which has the fonttools the faces are cut with.
+find_program(BRELVANE_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 # Qt's own words in the program's languages, where qt.conf makes Qt look for them: Debian's files
 # for this Qt, of which the program shows only a text box's context menu and its keys' names.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(qt_translations)
+set(qt_translation_texts)
 foreach(language IN LISTS BRELVANE_LANGUAGES)
     set(file ${CMAKE_CURRENT_BINARY_DIR}/qt_translations/qtbase_${language}.qm)
-    add_custom_command(OUTPUT ${file}
+    set(texts ${CMAKE_CURRENT_BINARY_DIR}/qt_translations/qtbase_${language}.ts)
+    add_custom_command(OUTPUT ${file} BYPRODUCTS ${texts}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/qt_translations
         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/qt_translations_subset.py
             $<TARGET_FILE:Qt6::lconvert> /usr/share/qt6/translations/qtbase_${language}.qm
@@ -33,10 +21,85 @@ foreach(language IN LISTS BRELVANE_LANGUAGES)
         VERBATIM)
     set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS translations/qtbase_${language}.qm)
     list(APPEND qt_translations ${file})
+    list(APPEND qt_translation_texts ${texts})
 endforeach()
 set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/web/qt.conf
     PROPERTIES QT_RESOURCE_ALIAS etc/qt.conf)
-qt_add_resources(brelvane "qt_files" PREFIX /qt
-    FILES ${PROJECT_SOURCE_DIR}/cmake/web/qt.conf ${qt_translations})
 
-brelvane_run_by_page(brelvane)
+# A browser has no fonts for Qt: the program carries the stand-in faces the designs' faces fall
+# back to, and the ball pictures' bold face beside the regular one Qt brings. It carries each
+# cut down to the characters it can show (scripts/shown_characters.py says which): a few
+# hundred of the thousands the faces hold. Liberation's licence reserves its name for its faces
+# as they are, so its cut faces carry names of their own, each in a folder named for the
+# family it stands in for (design/faces.cpp makes it that family's substitute).
+set(shown_characters ${CMAKE_CURRENT_BINARY_DIR}/faces/shown_characters.txt)
+add_custom_command(OUTPUT ${shown_characters}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/faces
+    COMMAND ${BRELVANE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/shown_characters.py
+        ${shown_characters} ${BRELVANE_TS_FILES} ${qt_translation_texts}
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/shown_characters.py ${BRELVANE_TS_FILES}
+        ${qt_translations}
+    VERBATIM)
+
+set(BRELVANE_WEB_FACES)
+set(BRELVANE_WEB_WHOLE_FACES)
+set(cut_faces)
+# Carries FACE cut, under the name CUT_NAME (in a folder named FAMILY) when given.
+function(brelvane_carry_face face)
+    cmake_parse_arguments(PARSE_ARGV 1 carried "" "FAMILY;CUT_NAME" "")
+    get_filename_component(whole_name ${face} NAME)
+    set(name ${whole_name})
+    set(alias ${name})
+    if(carried_CUT_NAME)
+        string(REPLACE " " "" file_name "${carried_CUT_NAME}")
+        string(REGEX REPLACE "^[^-.]+" "${file_name}" name ${name})
+        set(alias "${carried_FAMILY}/${name}")
+    endif()
+    set(cut ${CMAKE_CURRENT_BINARY_DIR}/faces/${name})
+    add_custom_command(OUTPUT ${cut}
+        COMMAND ${BRELVANE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/cut_face.py
+            ${face} ${shown_characters} ${cut} ${carried_CUT_NAME}
+        DEPENDS ${PROJECT_SOURCE_DIR}/scripts/cut_face.py ${face} ${shown_characters}
+        COMMENT "Cutting ${name} to the characters the program shows" VERBATIM)
+    set_source_files_properties(${cut} PROPERTIES QT_RESOURCE_ALIAS "${alias}")
+    # The whole face too, for the test that compares the page's drawing with each.
+    set_source_files_properties(${face} PROPERTIES QT_RESOURCE_ALIAS ${whole_name})
+    set(BRELVANE_WEB_FACES ${BRELVANE_WEB_FACES} ${cut} PARENT_SCOPE)
+    set(BRELVANE_WEB_WHOLE_FACES ${BRELVANE_WEB_WHOLE_FACES} ${face} PARENT_SCOPE)
+endfunction()
+
+set(comic_neue /usr/share/fonts/opentype/comic-neue)
+set(liberation /usr/share/fonts/truetype/liberation2)
+brelvane_carry_face(${comic_neue}/ComicNeue-Regular.otf)
+brelvane_carry_face(${comic_neue}/ComicNeue-Bold.otf)
+brelvane_carry_face(${liberation}/LiberationSans-Regular.ttf
+    FAMILY "Liberation Sans" CUT_NAME "Brelvane Sans")
+brelvane_carry_face(${liberation}/LiberationSans-Bold.ttf
+    FAMILY "Liberation Sans" CUT_NAME "Brelvane Sans")
+brelvane_carry_face(${liberation}/LiberationSerif-Regular.ttf
+    FAMILY "Liberation Serif" CUT_NAME "Brelvane Serif")
+brelvane_carry_face(${liberation}/LiberationSerif-Bold.ttf
+    FAMILY "Liberation Serif" CUT_NAME "Brelvane Serif")
+brelvane_carry_face(/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+
+# What a program run by the page carries besides its code: faces, Qt's words and qt.conf.
+function(brelvane_carry_page_files target)
+    # Named after the target: a resource's generated source is named after the resource alone.
+    qt_add_resources(${target} "${target}_faces" PREFIX /faces FILES ${ARGN})
+    qt_add_resources(${target} "${target}_qt_files" PREFIX /qt
+        FILES ${PROJECT_SOURCE_DIR}/cmake/web/qt.conf ${qt_translations})
+    brelvane_run_by_page(${target})
+endfunction()
+brelvane_carry_page_files(brelvane ${BRELVANE_WEB_FACES})
+
+# The same program with the whole faces, built for the test that compares the page's drawing
+# with the two (make test builds it; make web does not).
+qt_add_executable(brelvane_whole_faces EXCLUDE_FROM_ALL main.cpp)
+target_link_libraries(brelvane_whole_faces PRIVATE brelvane_startup brelvane_warnings
+    brelvane_qt_strict)
+brelvane_carry_page_files(brelvane_whole_faces ${BRELVANE_WEB_WHOLE_FACES})
+
+set(BRELVANE_WEB_FACES ${BRELVANE_WEB_FACES} PARENT_SCOPE)
+set(BRELVANE_WEB_WHOLE_FACES ${BRELVANE_WEB_WHOLE_FACES} PARENT_SCOPE)
+set(BRELVANE_SHOWN_CHARACTERS ${shown_characters} PARENT_SCOPE)
+set(BRELVANE_QT_TRANSLATION_TEXTS ${qt_translation_texts} PARENT_SCOPE)

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Writes every character the program can show, for the faces the browser build carries.
+
+What the program draws is its own texts and Qt's few (the text boxes' menu and the keys it
+names), in English and in every translation, and what a user types into a box: a box keeps
+every character typed. For those this keeps the characters the keyboards of the program's
+languages type, and those of Western and Central Europe and Turkey besides: printable ASCII,
+Latin-1 and Latin Extended-A, the quotation marks and dashes of those languages, the bullet,
+the ellipsis and the euro. Anything else typed is drawn by Qt's own faces where they have it.
+Usage: scripts/shown_characters.py OUTPUT TRANSLATION.ts...
+"""
+import pathlib
+import sys
+import unicodedata
+import xml.etree.ElementTree as ElementTree
+
+BOX_CHARACTERS = "".join(
+    [chr(code) for code in range(0x20, 0x7F)]
+    + [chr(code) for code in range(0xA0, 0x180)]
+    + list("\u2013\u2014\u2018\u2019\u201a\u201c\u201d\u201e\u2022\u2026\u2039\u203a\u20ac"))
+
+
+def texts(ts_file):
+    """Every English text of a translation file and every translation of it."""
+    root = ElementTree.parse(ts_file).getroot()
+    for message in root.iter("message"):
+        for element in message.iter():
+            if element.tag in ("source", "translation", "numerusform") and element.text:
+                yield element.text
+
+
+def shown_characters(ts_files):
+    shown = set(BOX_CHARACTERS)
+    for ts_file in ts_files:
+        for text in texts(ts_file):
+            # Line breaks and tabs are laid out, not drawn.
+            shown.update(character for character in text
+                         if unicodedata.category(character) != "Cc")
+    return "".join(sorted(shown))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__.strip().splitlines()[-1])
+    pathlib.Path(sys.argv[1]).write_text(shown_characters(sys.argv[2:]), encoding="utf-8")
