@@ -135,6 +135,8 @@
     });
   }
 
+  const prefersReducedMotion = () => matchMedia('(prefers-reduced-motion: reduce)').matches;
+
   function programEnded() {
     element('ended').hidden = false;
     element('start-again').focus();
@@ -209,7 +211,10 @@
           WebAssembly.instantiate(code, imports).then(receive);
           return {};
         },
-        brelvane: { ring, writeClipboard, announce, updateMirror, windowShown, programEnded },
+        brelvane: {
+          ring, writeClipboard, announce, updateMirror, windowShown, programEnded,
+          prefersReducedMotion,
+        },
         onAbort: () => showProblem(texts.couldNotLoad),
       });
     } catch (error) {

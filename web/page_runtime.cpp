@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -65,7 +67,13 @@ struct PageRunTime::PageServices
 
 PageRunTime::PageRunTime()
     : services_(std::make_unique<PageServices>())
-{}
+{
+    // A browser gives Qt no desktop setting for the cursor's blinking: a user who asks their
+    // system for less motion gets a cursor that stays, as a desktop's own setting gives it.
+    if (webpage::prefersReducedMotion()) {
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+    }
+}
 
 PageRunTime::~PageRunTime() = default;
 

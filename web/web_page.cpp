@@ -44,4 +44,9 @@ void programEnded()
     page().call<void>("programEnded");
 }
 
+bool prefersReducedMotion()
+{
+    return page().call<bool>("prefersReducedMotion");
+}
+
 } // namespace brelvane::webpage

@@ -20,5 +20,7 @@ void updateMirror(const QByteArray &update);
 void windowShown();
 // Tells the page the program has ended, so it can offer to start it again.
 void programEnded();
+// Whether the user has asked their system for less motion on screen.
+bool prefersReducedMotion();
 
 } // namespace brelvane::webpage
