@@ -42,9 +42,8 @@ BuiltMenu buildMenuBar(QMenuBar *bar, CheckedMenu checkedEntries)
             menu = nullptr;
             break;
         }
-        if (entry.kind != MenuDesign::Kind::Menu) {
-            action->setObjectName(QLatin1String(entry.name));
-        }
+        // A menu's item in the bar bears the menu's name too.
+        action->setObjectName(QLatin1String(entry.name));
         if (entry.shortcut != QKeyCombination()) {
             action->setShortcut(entry.shortcut);
         }

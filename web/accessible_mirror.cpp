@@ -257,6 +257,9 @@ MirrorNode AccessibleMirror::describe(QAccessibleInterface *node, quint32 parent
     mirrored.parent = parent;
     mirrored.index = index;
     mirrored.kind = *kindOf(node);
+    if (const QObject *const object = node->object()) {
+        mirrored.design = object->objectName();
+    }
     mirrored.name = node->text(QAccessible::Name);
     mirrored.description = node->text(QAccessible::Description);
     // Said the same in every language: the page names keys as the web does.
@@ -316,10 +319,23 @@ void AccessibleMirror::flush()
 {
     scheduled_ = false;
     std::vector<Known> found;
+    int index = 0;
     if (QAccessibleInterface *const application =
             QAccessible::queryAccessibleInterface(QCoreApplication::instance())) {
-        int index = 0;
         collect(application, 0, index, found);
+    }
+    // A menu that pops up on its own (a box's menu) is none of the application's windows, as Qt
+    // tells them: the page is given it as a window of its own, as a screen reader is told of it.
+    if (QWidget *const popup = QApplication::activePopupWidget();
+        popup != nullptr && std::none_of(found.begin(), found.end(), [popup](const Known &known) {
+            return known.object == popup;
+        })) {
+        if (QAccessibleInterface *const menu = QAccessible::queryAccessibleInterface(popup);
+            menu != nullptr && kindOf(menu) == Kind::Menu) {
+            found.push_back({describe(menu, 0, index++), popup});
+            int childIndex = 0;
+            collect(menu, found.back().node.id, childIndex, found);
+        }
     }
 
     MirrorUpdate update;

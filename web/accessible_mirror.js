@@ -91,6 +91,7 @@ function brelvaneAccessibleMirror(root, program, texts) {
   function apply(object) {
     const { node, element } = object;
     const kind = node.kind;
+    setAttribute(element, 'data-design', node.design);
     if (kind === 'label' || kind === 'button' || kind === 'menuitem') {
       if (element.textContent !== node.name) {
         element.textContent = node.name;

@@ -51,6 +51,7 @@ QJsonObject nodeJson(const MirrorNode &node)
         {u"parent"_s, static_cast<qint64>(node.parent)},
         {u"index"_s, node.index},
         {u"kind"_s, kindName(node.kind)},
+        {u"design"_s, node.design},
         {u"name"_s, node.name},
         {u"description"_s, node.description},
         {u"shortcut"_s, node.shortcut},

@@ -34,6 +34,9 @@ struct MirrorNode
     // Its place among its parent's mirrored objects.
     int index = 0;
     Kind kind = Kind::Group;
+    // Its name in the design (its objectName: "Text1", a menu item's "prob"), by which the page's
+    // tests find it in every language; empty for what the design does not name.
+    QString design;
     QString name;
     QString description;
     // The key that does what it does ("F1"), where it has one.

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -169,6 +170,7 @@ class TestAccessibleMirror : public QObject
     void aMirrorMadeOnceTheWindowIsUpIsToldTheFocus();
     void aModalWindowBlocksTheOthers();
     void menusOpenAndTheirCommandsCloseThem();
+    void aBoxsOwnMenuIsAWindowOfItsOwn();
     void checkableMenuItemsTellTheirMarks();
     void pageKeysAreQtKeys_data();
     void pageKeysAreQtKeys();
@@ -460,6 +462,42 @@ void TestAccessibleMirror::menusOpenAndTheirCommandsCloseThem()
     QVERIFY(!shown.page.has(Kind::Menu, u"File"_s));
     QVERIFY(!shown.page.the(Kind::MenuItem, u"File"_s).expanded);
     QVERIFY(shown.page.has(Kind::Dialog, u"Today's Lucky No."_s));
+}
+
+// A screen reader is told of a box's menu as it pops up, outside every window; the page has it
+// as a window of its own, and its commands work from there.
+void TestAccessibleMirror::aBoxsOwnMenuIsAWindowOfItsOwn()
+{
+    MirroredMainWindow shown;
+    TextBox *const box = shown.box("Text1");
+    box->setText(u"42"_s);
+    box->setFocus();
+    QContextMenuEvent opening(QContextMenuEvent::Keyboard, box->rect().center(),
+                              box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &opening);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    shown.told();
+    QCOMPARE(shown.page.count(Kind::Menu), 1);
+    const MirrorNode *menu = nullptr;
+    for (const MirrorUpdate &update : shown.page.updates) {
+        for (const MirrorNode &node : update.nodes) {
+            if (node.kind == Kind::Menu) {
+                menu = &shown.page.node(node.id);
+            }
+        }
+    }
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->parent, 0u);
+    QCOMPARE(menu->rect, onScreen(*QApplication::activePopupWidget()));
+    // Named as Qt names it, with the key the box's menu writes beside it.
+    const MirrorNode &selectAll = shown.page.the(Kind::MenuItem, u"Select All\tCtrl+A"_s);
+    QCOMPARE(selectAll.parent, menu->id);
+
+    shown.mirror.activate(selectAll.id);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(box->selectedText(), u"42"_s);
+    shown.told();
+    QCOMPARE(shown.page.count(Kind::Menu), 0);
 }
 
 void TestAccessibleMirror::checkableMenuItemsTellTheirMarks()
