@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building Brelvane for the browser and testing it needs: with apt-get,
 # Debian's emscripten, the host Qt whose tools (moc, rcc, lupdate) the build runs, the faces and
-# Qt's translations the page carries, fontTools to cut the faces, Chromium, Firefox, WebKitGTK
-# and node, the X display, accessibility bus and screen reader the tests read the page with,
-# and a deb-src line so that Qt's own source comes from the archive; with npm, the browser
-# tests' tools, exactly as package-lock.json pins them. Does nothing when everything is present.
+# Qt's translations the page carries, fontTools to cut the faces and brotli to compress the
+# site, Chromium, Firefox, WebKitGTK and node, the X display, accessibility bus and screen reader
+# the tests read the page with, and a deb-src line so that Qt's own source comes from the
+# archive; with npm, the browser tests' tools, exactly as package-lock.json pins them. Does
+# nothing when everything is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ packages=(
     emscripten cmake ninja-build make dpkg-dev python3
     qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n fonts-comic-neue fonts-liberation2 fonts-dejavu-core librsvg2-bin
-    python3-fonttools
+    python3-fonttools brotli gzip
     googletest chromium nodejs
     # The page in the other engines, and read by screen readers, on an X display of its own.
     firefox-esr webkit2gtk-driver xvfb xauth openbox wmctrl xdotool xclip imagemagick

@@ -12,10 +12,11 @@ const puppeteer = require('puppeteer-core');
 
 const root = path.resolve(__dirname, '..');
 
-// Serves a site folder on a free port of 127.0.0.1; resolves to its address and a stop().
-function serveSite(site) {
-  const server = spawn('python3', [path.join(root, 'scripts/serve_web.py'), '--port', '0', site],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
+// Serves a site folder on a free port of 127.0.0.1, its compressed copies to a browser that takes
+// them (or, with identity, every file as it is); resolves to its address and a stop().
+function serveSite(site, { identity = false } = {}) {
+  const server = spawn('python3', [path.join(root, 'scripts/serve_web.py'), '--port', '0',
+    ...(identity ? ['--identity'] : []), site], { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.once('exit', (code) => reject(new Error(`serve_web.py ended early (${code})`)));

@@ -1,8 +1,11 @@
 # make web: the site a web server hosts as it is, installed by scripts/web-build.sh into
 # build/web: the program, the page that runs it, its texts in every language, its icons, and the
-# licences of what it carries. The service worker, which lists and keeps every file, comes last.
+# licences of what it carries. Last come the service worker, which lists and keeps the files the
+# page opens with, and a compressed copy of each file for a server to send.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(BRELVANE_BROTLI brotli REQUIRED)
+find_program(BRELVANE_GZIP gzip REQUIRED)
 
 set(page ${PROJECT_SOURCE_DIR}/web)
 set(generated ${CMAKE_CURRENT_BINARY_DIR}/site)
@@ -54,8 +57,11 @@ install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION licenses/Li
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION licenses/DejaVu)
 install(FILES ${BRELVANE_COPYRIGHT} DESTINATION . RENAME copyright.txt)
 
-# Written once every other file is in place: the program's size for the progress bar, then the
-# service worker with the list of files it keeps and the version their contents give.
+# Written once every other file is in place: the program's size for the progress bar, the
+# service worker with the list of files it keeps and the version their contents give, and the
+# compressed copies of them all.
 install(CODE "
     set(BRELVANE_SITE_TEMPLATE \"${page}/service-worker.js.in\")
+    set(BRELVANE_BROTLI \"${BRELVANE_BROTLI}\")
+    set(BRELVANE_GZIP \"${BRELVANE_GZIP}\")
     include(\"${PROJECT_SOURCE_DIR}/cmake/web/finish_site.cmake\")")

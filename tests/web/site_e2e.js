@@ -2,8 +2,9 @@
 // headless. Clicks the main window by the design's positions, draws six games of six from 49,
 // copies them and reads the system clipboard back through the page; works the calculator, the
 // lucky number and the Help windows; checks what the page's live region tells screen readers;
-// then the same in a German browser, on a phone-sized touch screen, offline, and in browsers
-// without WebAssembly or WebGL.
+// then the same in a German browser, on a phone-sized touch screen, offline, in browsers without
+// WebAssembly or WebGL, and served without compression. The program comes with Brotli, and the
+// service worker keeps it as the browser read it.
 // Usage: node site_e2e.js SITE_DIR
 'use strict';
 
@@ -160,7 +161,10 @@ async function desktopInEnglish(browser, url) {
   const page = await browser.newPage();
   const trouble = await watch(page, url);
   await page.setViewport({ width: 1024, height: 768 });
+  const program = page.waitForResponse((response) => response.url().endsWith('/brelvane.wasm'));
   await openSite(page, url);
+  // The program comes compressed, with Brotli, which Chromium asks for from 127.0.0.1.
+  assert.equal((await program).headers()['content-encoding'], 'br');
   await browser.defaultBrowserContext().overridePermissions(url,
     ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
 
@@ -261,6 +265,16 @@ async function desktopInEnglish(browser, url) {
     const names = await caches.keys();
     return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 10;
   });
+  // It keeps the files as the browser read them, not their compressed copies as files.
+  const kept = await page.evaluate(async () => {
+    const cache = await caches.open((await caches.keys())[0]);
+    const files = (await cache.keys()).map((request) => new URL(request.url).pathname);
+    const program = await (await cache.match('brelvane.wasm')).arrayBuffer();
+    return { files, program: [...new Uint8Array(program.slice(0, 4))], size: program.byteLength };
+  });
+  assert.deepEqual(kept.files.filter((file) => /\.(br|gz)$/.test(file)), []);
+  assert.deepEqual(kept.program, [0, 0x61, 0x73, 0x6d], 'the cached program is WebAssembly');
+  assert.equal(kept.size, fs.statSync(path.join(site, 'brelvane.wasm')).size);
   await page.setOfflineMode(true);
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.state === 'running', { timeout: 60000 });
@@ -389,6 +403,25 @@ async function withoutWhatItNeeds(browser, url) {
   }
 }
 
+// A host that serves no compression: the same page, every file as it is.
+async function uncompressed(browser) {
+  const server = await serveSite(site, { identity: true });
+  const page = await browser.newPage();
+  try {
+    const trouble = await watch(page, server.url);
+    await page.setViewport({ width: 1024, height: 768 });
+    const program = page.waitForResponse((response) => response.url().endsWith('/brelvane.wasm'));
+    await openSite(page, server.url);
+    assert.equal((await program).headers()['content-encoding'], undefined);
+    const main = await mainWindowOrigin(page);
+    assert.match(await drawGames(page, main, '1', '6', '49'), /^Game 1: /);
+    assert.deepEqual(trouble, []);
+  } finally {
+    await page.close();
+    server.stop();
+  }
+}
+
 async function main() {
   assert.ok(fs.existsSync(path.join(site, 'index.html')), `no site in ${site}`);
   const server = await serveSite(site);
@@ -403,6 +436,8 @@ async function main() {
     console.log('phone: passed');
     await desktopInGerman(server.url);
     console.log('desktop, in German: passed');
+    await uncompressed(browser);
+    console.log('served uncompressed: passed');
   } finally {
     await browser?.close();
     server.stop();
