@@ -89,10 +89,10 @@ bench: build
 	bash bench/draw_click/draw_click.sh build/release/bench/brelvane_draw_click_probe $(OTHER_PROBE)
 	bash bench/responsiveness/responsiveness.sh build/release/app/brelvane
 
-# The site's size, its start against a bare window's, the Draw click and a megabyte pasted, in
-# headless Chromium.
+# The site's bytes, its first and return visits against bare windows' (of this Qt and of the Qt
+# the page was first built with), the Draw click and a megabyte pasted, in headless Chromium.
 bench-web: web
-	node bench/web/page_bench.js build/web build/wasm/bench/web
+	bash scripts/web-bench.sh
 
 screenshot: deps
 	cmake --preset release

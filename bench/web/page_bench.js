@@ -1,21 +1,28 @@
-// The browser build's size and speed, in Debian's Chromium headless on 127.0.0.1:
-// - the program and the whole site, raw and as a server sends them gzipped;
-// - the time from navigation to the main window drawn, against a bare QMainWindow of the same
-//   size built with the same Qt and loaded by the same page, the two alternately, each in a
-//   fresh browser context (nothing cached, no service worker yet);
+// The browser build's size and speed, in Debian's Chromium headless on 127.0.0.1, served as
+// scripts/serve_web.py serves it, compressed:
+// - the bytes of brelvane.wasm and of the files a first visit fetches, raw, gzipped and with
+//   Brotli, for the site and for the same page with a bare QMainWindow of the same size in the
+//   program's place: built with the same Qt, and (--baseline) with the Qt the page was first
+//   built with, the fixed baseline;
+// - a first visit (a fresh browser context: nothing cached, no service worker) and a return
+//   visit (the service worker's copy), unthrottled and over Chromium's "Fast 4G": the time from
+//   navigation to the main window drawn, the bytes fetched (with what the service worker fetches
+//   as it installs) and the encoding the program came in, the sites in turn, round by round;
 // - the Draw click, fifteen games of twelve numbers from eighty: the handling of the click, the
 //   repaint of the frame after it, and the games in the page's accessible mirror (the elements
 //   screen readers read);
 // - a megabyte pasted into a box's element of the mirror, to the box holding it, against the
 //   same paste into a plain text input of the same page.
-// A second site given with --against takes the bare window's place: two builds compared.
-// Usage: node page_bench.js SITE_DIR BARE_WINDOW_DIR [--against SITE_DIR] [--rounds N]
+// A second site given with --against takes the bare windows' place: two builds compared.
+// Usage: node page_bench.js SITE_DIR BARE_WINDOW_DIR [--baseline BARE_WINDOW_DIR]
+//        [--against SITE_DIR] [--rounds N]
 'use strict';
 
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const zlib = require('node:zlib');
+const { PredefinedNetworkConditions } = require('puppeteer-core');
 const { serveSite, launchChromium, mainWindowOrigin, root } = require('../../scripts/web_session.js');
 
 const arguments_ = process.argv.slice(2);
@@ -23,49 +30,91 @@ const option = (name, fallback) => {
   const at = arguments_.indexOf(name);
   return at < 0 ? fallback : arguments_.splice(at, 2)[1];
 };
-const rounds = Number(option('--rounds', 10));
+const rounds = Number(option('--rounds', 5));
 const against = option('--against', null);
+const baseline = option('--baseline', null);
 const [site, bareWindowDir] = arguments_.map((argument) => path.resolve(argument));
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const mebibytes = (bytes) => `${(bytes / 2 ** 20).toFixed(2)} MiB`;
 
-function filesOf(folder) {
-  return fs.readdirSync(folder, { recursive: true })
-    .map((name) => path.join(folder, name))
-    .filter((file) => fs.statSync(file).isFile());
+// The files a first visit fetches: the page's, and the service worker's list of them.
+function visitedFiles(folder) {
+  const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+  const listed = JSON.parse(worker.match(/const files = (\[.*\]);/)[1].replaceAll("'", '"'));
+  return ['service-worker.js', ...listed.filter((file) => file !== './')];
+}
+// A file's bytes as the server sends it with an encoding: its compressed copy where it has one.
+function encodedBytes(folder, file, suffix) {
+  const copy = path.join(folder, file + suffix);
+  return fs.statSync(fs.existsSync(copy) ? copy : path.join(folder, file)).size;
 }
 function sizes(folder) {
-  const gzipped = (file) => zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
-  const program = path.join(folder, 'brelvane.wasm');
-  const files = filesOf(folder);
+  const files = visitedFiles(folder);
+  const total = (suffix) => files.reduce((sum, file) => sum + encodedBytes(folder, file, suffix), 0);
+  const program = (suffix) => encodedBytes(folder, 'brelvane.wasm', suffix);
   return {
-    program: fs.statSync(program).size,
-    programGzipped: gzipped(program),
-    site: files.reduce((sum, file) => sum + fs.statSync(file).size, 0),
-    siteGzipped: files.reduce((sum, file) => sum + gzipped(file), 0),
+    program: { raw: program(''), gzip: program('.gz'), brotli: program('.br') },
+    visit: { raw: total(''), gzip: total('.gz'), brotli: total('.br') },
   };
 }
+const sizeLine = (name, { raw, gzip, brotli }) =>
+  `${name}: ${mebibytes(raw)} raw, ${mebibytes(gzip)} gzip, ${mebibytes(brotli)} Brotli`;
 
-// The site with the bare window in the program's place, in a folder of its own.
-function bareSite() {
+// The site with a bare window in the program's place, in a folder of its own, with its
+// compressed copies made as the build makes them.
+function bareSite(windowDir) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'brelvane-bare-site-'));
   fs.cpSync(site, folder, { recursive: true });
   for (const extension of ['js', 'wasm']) {
-    fs.copyFileSync(path.join(bareWindowDir, `bare_window.${extension}`),
-      path.join(folder, `brelvane.${extension}`));
+    const file = path.join(folder, `brelvane.${extension}`);
+    fs.copyFileSync(path.join(windowDir, `bare_window.${extension}`), file);
+    execFileSync('brotli', ['--force', '--keep', '--best', file]);
+    execFileSync('gzip', ['--force', '--keep', '--best', '--no-name', file]);
   }
   return folder;
 }
 
-// Milliseconds from navigation to the window drawn, in a fresh context.
-async function startTime(browser, url) {
+// A first visit in a fresh context, then a return visit in the same one, over the network given
+// (none for unthrottled): the milliseconds from navigation to the window drawn, the bytes
+// fetched, and the encoding the program came in.
+async function visits(browser, url, network) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
+    await page.setViewport({ width: 1024, height: 768 });
+    if (network) {
+      await page.emulateNetworkConditions(network);
+    }
+    let encoding = null;
+    page.on('response', (response) => {
+      if (response.url().endsWith('/brelvane.wasm')) {
+        encoding = response.headers()['content-encoding'] ?? 'identity';
+      }
+    });
+    const shown = async () => {
+      await page.waitForFunction(() => document.body.dataset.state === 'running',
+        { timeout: 120000 });
+      return page.evaluate(() => ({
+        time: performance.getEntriesByName('brelvane-window-shown')[0].startTime,
+        bytes: [...performance.getEntriesByType('navigation'),
+          ...performance.getEntriesByType('resource')]
+          .reduce((sum, entry) => sum + entry.transferSize, 0),
+      }));
+    };
     await page.goto(url);
-    await page.waitForFunction(() => document.body.dataset.state === 'running', { timeout: 60000 });
-    return await page.evaluate(() => performance.getEntriesByName('brelvane-window-shown')[0].startTime);
+    const first = await shown();
+    // The service worker has kept the files once it controls the page.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+      { timeout: 120000 });
+    const worker = await (await context.waitForTarget((target) => target.type() === 'service_worker'))
+      .worker();
+    first.bytes += await worker.evaluate(() => performance.getEntriesByType('resource')
+      .reduce((sum, entry) => sum + entry.transferSize, 0));
+    first.encoding = encoding;
+    await page.goto(url);
+    const again = await shown();
+    return { first, again };
   } finally {
     await context.close();
   }
@@ -200,34 +249,48 @@ async function megabytePaste(browser, url) {
 
 async function main() {
   const ours = sizes(site);
-  console.log(`brelvane.wasm: ${megabytes(ours.program)}, ${megabytes(ours.programGzipped)} gzipped`);
-  console.log(`the whole site: ${megabytes(ours.site)}, ${megabytes(ours.siteGzipped)} gzipped`);
+  console.log(sizeLine('brelvane.wasm', ours.program));
+  console.log(sizeLine('a first visit\'s files', ours.visit));
 
-  const other = against ? path.resolve(against) : bareSite();
-  const otherName = against ? 'the other site' : 'the bare window';
-  if (against) {
-    const theirs = sizes(other);
-    console.log(`the other site's brelvane.wasm: ${megabytes(theirs.program)}, `
-      + `${megabytes(theirs.programGzipped)} gzipped`);
+  const others = against ? [['the other site', path.resolve(against)]]
+    : [['the bare window', bareSite(bareWindowDir)],
+      ...(baseline ? [['the baseline bare window', bareSite(path.resolve(baseline))]] : [])];
+  for (const [name, folder] of others) {
+    const theirs = sizes(folder);
+    console.log(sizeLine(`${name}'s wasm`, theirs.program));
+    console.log(sizeLine(`${name}'s first visit's files`, theirs.visit));
   }
-  const [ourServer, otherServer] = await Promise.all([serveSite(site), serveSite(other)]);
+  const sites = [['this site', site], ...others];
+  const servers = await Promise.all(sites.map(([, folder]) => serveSite(folder)));
   const browser = await launchChromium();
   try {
-    const ourTimes = [];
-    const otherTimes = [];
-    await startTime(browser, ourServer.url); // the browser's own first start, untimed
-    for (let round = 0; round < rounds; ++round) {
-      ourTimes.push(await startTime(browser, ourServer.url));
-      otherTimes.push(await startTime(browser, otherServer.url));
+    await visits(browser, servers[0].url, null); // the browser's own first start, untimed
+    for (const [networkName, network] of [['unthrottled', null],
+      ['Fast 4G', PredefinedNetworkConditions['Fast 4G']]]) {
+      const measured = sites.map(() => []);
+      for (let round = 0; round < rounds; ++round) {
+        for (const [i, server] of servers.entries()) {
+          measured[i].push(await visits(browser, server.url, network));
+        }
+      }
+      for (const visit of ['first', 'again']) {
+        const times = measured.map((runs) => median(runs.map((run) => run[visit].time)));
+        const bytes = measured.map((runs) => median(runs.map((run) => run[visit].bytes)));
+        const encodings = [...new Set(measured.flat().map((run) => run.first.encoding))];
+        console.log(`${visit === 'first' ? 'first visit' : 'return visit'}, ${networkName}, `
+          + `median of ${rounds}${visit === 'first' ? ` (the program sent ${encodings.join(', ')})` : ''}:`);
+        sites.forEach(([name], i) => {
+          const ratio = i === 0 ? '' : `; this site ${(times[0] / times[i]).toFixed(2)} times its time, `
+            + `${(bytes[0] / bytes[i]).toFixed(2)} times its bytes`;
+          console.log(`  ${name}: ${times[i].toFixed(0)} ms to the window drawn, `
+            + `${mebibytes(bytes[i])} fetched${ratio}`);
+        });
+      }
     }
-    const ourStart = median(ourTimes);
-    const otherStart = median(otherTimes);
-    console.log(`start to the window drawn, median of ${rounds}: ${ourStart.toFixed(0)} ms, `
-      + `${otherName} ${otherStart.toFixed(0)} ms: ${(ourStart / otherStart).toFixed(2)} times`);
 
     const clicks = 200;
-    for (const [name, url] of against ? [['this site', ourServer.url], ['the other site', otherServer.url]]
-      : [['this site', ourServer.url]]) {
+    for (const [name, url] of against ? [['this site', servers[0].url], ['the other site', servers[1].url]]
+      : [['this site', servers[0].url]]) {
       const timings = await drawClicks(browser, url, clicks);
       const handling = median(timings.map((timing) => timing.handling));
       const drawn = median(timings.map((timing) => timing.drawn));
@@ -238,16 +301,15 @@ async function main() {
         + `window drawn, ${inMirror.toFixed(2)} ms to the games in the accessible mirror `
         + `(slowest ${slowest.toFixed(2)} ms)`);
     }
-    const paste = await megabytePaste(browser, ourServer.url);
+    const paste = await megabytePaste(browser, servers[0].url);
     console.log(`a megabyte pasted into a box, median of ${paste.rounds}: `
       + `${paste.box.toFixed(1)} ms to the program's box, ${paste.plain.toFixed(1)} ms into a plain `
       + `text input: ${(paste.box / paste.plain).toFixed(2)} times`);
   } finally {
     await browser.close();
-    ourServer.stop();
-    otherServer.stop();
+    servers.forEach((server) => server.stop());
     if (!against) {
-      fs.rmSync(other, { recursive: true, force: true });
+      others.forEach(([, folder]) => fs.rmSync(folder, { recursive: true, force: true }));
     }
   }
 }
