@@ -74,7 +74,7 @@ x11_start_wm() {
     openbox --sm-disable >"$x11_tmp/openbox.log" 2>&1 &
     x11_pids+=($!)
     x11_wait_for wmctrl -m && return 0
-    cat "$x11_tmp/openbox.log" >&2
+    cat "$x11_tmp/openbox.log" "$x11_tmp/xvfb.log" >&2
     return 1
 }
 
