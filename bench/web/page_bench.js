@@ -280,10 +280,12 @@ async function main() {
         console.log(`${visit === 'first' ? 'first visit' : 'return visit'}, ${networkName}, `
           + `median of ${rounds}${visit === 'first' ? ` (the program sent ${encodings.join(', ')})` : ''}:`);
         sites.forEach(([name], i) => {
-          const ratio = i === 0 ? '' : `; this site ${(times[0] / times[i]).toFixed(2)} times its time, `
-            + `${(bytes[0] / bytes[i]).toFixed(2)} times its bytes`;
-          console.log(`  ${name}: ${times[i].toFixed(0)} ms to the window drawn, `
-            + `${mebibytes(bytes[i])} fetched${ratio}`);
+          // A return visit from the service worker's copy fetches nothing at all.
+          const byteRatio = bytes[i] > 0 ? `, ${(bytes[0] / bytes[i]).toFixed(2)} times its bytes` : '';
+          const ratio = i === 0 ? '' : `; this site ${(times[0] / times[i]).toFixed(2)} times its time`
+            + byteRatio;
+          const fetched = bytes[i] > 0 ? `${mebibytes(bytes[i])} fetched` : 'nothing fetched';
+          console.log(`  ${name}: ${times[i].toFixed(0)} ms to the window drawn, ${fetched}${ratio}`);
         });
       }
     }
