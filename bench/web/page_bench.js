@@ -13,9 +13,10 @@
 //   screen readers read);
 // - a megabyte pasted into a box's element of the mirror, to the box holding it, against the
 //   same paste into a plain text input of the same page.
-// A second site given with --against takes the bare windows' place: two builds compared.
+// A second site given with --against takes the bare windows' place: two builds compared. With
+// --uncompressed, every site is served as a host that compresses nothing serves it.
 // Usage: node page_bench.js SITE_DIR BARE_WINDOW_DIR [--baseline BARE_WINDOW_DIR]
-//        [--against SITE_DIR] [--rounds N]
+//        [--against SITE_DIR] [--rounds N] [--uncompressed]
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -33,6 +34,12 @@ const option = (name, fallback) => {
 const rounds = Number(option('--rounds', 5));
 const against = option('--against', null);
 const baseline = option('--baseline', null);
+const flag = (name) => {
+  const at = arguments_.indexOf(name);
+  return at >= 0 && arguments_.splice(at, 1).length === 1;
+};
+// As a host that compresses nothing serves the sites.
+const uncompressed = flag('--uncompressed');
 const [site, bareWindowDir] = arguments_.map((argument) => path.resolve(argument));
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -261,7 +268,8 @@ async function main() {
     console.log(sizeLine(`${name}'s first visit's files`, theirs.visit));
   }
   const sites = [['this site', site], ...others];
-  const servers = await Promise.all(sites.map(([, folder]) => serveSite(folder)));
+  const servers = await Promise.all(sites.map(([, folder]) => serveSite(folder,
+    { identity: uncompressed })));
   const browser = await launchChromium();
   try {
     await visits(browser, servers[0].url, null); // the browser's own first start, untimed
