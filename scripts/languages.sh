@@ -3,13 +3,13 @@
 # and tests in shell: source it, then read its rows with language_rows. Defines functions only.
 
 # Prints each row of the table, its columns a tab apart: code, locale, windows, chosen-for,
-# direction, faces.
+# direction, faces, codepage.
 language_rows() {
     grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../translations/languages.tsv" | grep .
 }
 
-# Prints one column of every row, a line each: code, locale, windows, chosen-for, direction or
-# faces.
+# Prints one column of every row, a line each: code, locale, windows, chosen-for, direction,
+# faces or codepage.
 language_column() {
     local column
     case $1 in
@@ -19,6 +19,7 @@ language_column() {
     chosen-for) column=4 ;;
     direction) column=5 ;;
     faces) column=6 ;;
+    codepage) column=7 ;;
     *) echo "no column $1 in the table of languages" >&2; return 1 ;;
     esac
     language_rows | cut -f "$column"

@@ -46,7 +46,7 @@ def languages_of(table):
     rows = []
     for line in pathlib.Path(table).read_text(encoding="utf-8").splitlines():
         if line and not line.startswith("#"):
-            code, _locale, _windows, chosen_for, direction, _faces = line.split("\t")
+            code, _locale, _windows, chosen_for, direction, _faces, _codepage = line.split("\t")
             rows.append({"code": code, "chosenFor": chosen_for.split(" "), "direction": direction})
     return rows
 

@@ -54,10 +54,11 @@ done
 compgen -G "$program_dir/styles/*.dll" >/dev/null || fail "the installation lacks a style plugin"
 # Each language: the program's name for it, and NSIS's, from the table of languages. The
 # installer speaks exactly these.
-declare -A nsis_languages=([en]=English) locales=([en]=nl_NL)
-while IFS=$'\t' read -r code locale windows _; do
+declare -A nsis_languages=([en]=English) locales=([en]=nl_NL) code_pages=([en]=1252)
+while IFS=$'\t' read -r code locale windows _ _ _ code_page; do
     nsis_languages[$code]=$windows
     locales[$code]=$locale
+    code_pages[$code]=$code_page
 done < <(language_rows)
 installer_texts=$1/installer_texts.nsh
 [[ -f $installer_texts ]] || fail "no $installer_texts"
@@ -142,13 +143,14 @@ shown=$(LC_ALL=de_DE.UTF-8 script -qec "wine '$console' --help" /dev/null) ||
 grep -q 'Wählt Zahlen für Lottotipps' <<<"$shown" || fail "the console showed: $shown"
 echo "ok: the console mode spoke German, in a console too"
 
-# Every language whole: through a pipe in the Windows code page these languages share, 1252, as
-# the characters a console shows. (A character that code page lacks would arrive as "?".)
+# Every language whole: through a pipe in its Windows code page, as the characters a console
+# shows. (A character that code page lacks would arrive as "?".)
 english=$(wine "$console" --help | tr -d '\r')
 for language in "${!nsis_languages[@]}"; do
     [[ $language != en ]] || continue
     locale=$(locale_of "$language")
-    piped=$(LC_ALL=$locale wine "$console" --help | iconv -f CP1252 -t UTF-8 | tr -d '\r') ||
+    piped=$(LC_ALL=$locale wine "$console" --help | iconv -f "CP${code_pages[$language]}" -t UTF-8 |
+        tr -d '\r') ||
         fail "--help through a pipe in $language failed"
     # The console's own control sequences (the cursor hidden and shown) are not text.
     shown=$(LC_ALL=$locale script -qec "wine '$console' --help" /dev/null |
