@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Generates the UTF-8 locale of each language the program speaks (the locale column of
-# translations/languages.tsv), those missing: the tests run the program, and wine its Windows
-# build, in each of them, and a locale the system lacks falls back to plain ASCII.
+# translations/languages.tsv), and Turkish's, those missing: the tests run the program, and wine
+# its Windows build, in each of them, and a locale the system lacks falls back to plain ASCII.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +15,8 @@ present=$(locale -a 2>/dev/null || true)
 missing=()
 # shellcheck source=languages.sh
 source "$root/scripts/languages.sh"
-for language in $(language_column locale); do
+# Turkish too, whose dotted and dotless i the tests check that nothing compared changes with.
+for language in $(language_column locale) tr_TR; do
     if ! grep -qi "^$language\.utf-\?8$" <<<"$present"; then
         missing+=("$language")
     fi
