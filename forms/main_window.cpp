@@ -143,7 +143,8 @@ struct MainWindow::Rows
          .twips = {3480, 0, 1095, 375}, .face = Heading, .fore = Blue, .tab = 20},
         {.name = "Text4", .kind = Kind::TextBox, .twips = {3480, 360, 3615, 330}, .fore = Blue,
          .back = White, .tab = 21, .spokenName = QT_TR_NOOP("Result row %1"),
-         .traits = Trait::NoTabStop, .count = ResultRowCount, .pitchTwips = 360},
+         .traits = Trait::NoTabStop | Trait::LeftToRight, .count = ResultRowCount,
+         .pitchTwips = 360},
         {.name = "Image1", .kind = Kind::Ball, .twips = {3120, 360, 285, 255},
          .count = ResultRowCount, .pitchTwips = 360},
         // The design's spare box for the listing's scratch text; the listing keeps its own, so

@@ -70,14 +70,22 @@ QWidget *make(const ControlDesign &control, const QString &caption, int number, 
     return nullptr;
 }
 
-QRect geometryOf(const ControlDesign &control, int copy)
+// Where a control stands in a parent of the width given: the design's place, or in a language
+// written from right to left, that place seen in a mirror (Qt mirrors its layouts, not what is
+// placed by hand).
+QRect geometryOf(const ControlDesign &control, int copy, int parentWidth,
+                 Qt::LayoutDirection direction)
 {
     QRect twips = control.twips.translated(0, control.pitchTwips * copy);
     if (control.kind == ControlKind::Line) {
         // Centred on the client area's top edge: only the lower half of its thickness shows.
         twips.setHeight((twips.height() + design::TwipsPerPixel) / 2);
     }
-    return design::px(twips);
+    QRect pixels = design::px(twips);
+    if (direction == Qt::RightToLeft) {
+        pixels.moveLeft(parentWidth - pixels.left() - pixels.width());
+    }
+    return pixels;
 }
 
 void applyTraits(QWidget *widget, Traits traits)
@@ -97,6 +105,10 @@ void applyTraits(QWidget *widget, Traits traits)
     }
     if (traits.testFlag(Trait::Number)) {
         widget->setInputMethodHints(Qt::ImhPreferNumbers);
+    }
+    if (traits.testFlag(Trait::LeftToRight)) {
+        // Set on the box itself, not marked in its text, which Copy takes as it is.
+        widget->setLayoutDirection(Qt::LeftToRight);
     }
     if (traits.testFlag(Trait::Hidden)) {
         widget->setVisible(false);
@@ -175,6 +187,12 @@ BuiltControls detail::buildWindow(QWidget *window, QWidget *client,
         design::setForeColour(client, *windowDesign.fore);
     }
 
+    // The client area is the design's size from the start; a frame is placed before what it holds.
+    const int clientWidth = design::px(windowDesign.clientTwips).width();
+    const auto parentWidth = [client, clientWidth](const QWidget *parent) {
+        return parent == client ? clientWidth : parent->width();
+    };
+    const Qt::LayoutDirection direction = window->layoutDirection();
     std::map<QLatin1String, QWidget *> frames;
     std::multimap<int, QWidget *> byTabPosition;
     std::vector<std::vector<QWidget *>> built;
@@ -190,7 +208,7 @@ BuiltControls detail::buildWindow(QWidget *window, QWidget *client,
                                         : translated(control.caption);
             QWidget *const widget = make(control, caption, number, parent);
             widget->setObjectName(controlName(control, copy));
-            widget->setGeometry(geometryOf(control, copy));
+            widget->setGeometry(geometryOf(control, copy, parentWidth(parent), direction));
             widget->setFont(control.face.points > 0 ? design::font(control.face) : client->font());
             if (control.fore) {
                 design::setForeColour(widget, *control.fore);

@@ -56,7 +56,8 @@ enum class Trait
     Locked = 0x4,        // its text can be selected and copied, not changed
     Hidden = 0x8,        // never shown
     ClosesWindow = 0x10, // a button that closes its window, as its OK does
-    Number = 0x20        // a box a number is typed into: an on-screen keyboard offers digits
+    Number = 0x20,       // a box a number is typed into: an on-screen keyboard offers digits
+    LeftToRight = 0x40   // its text runs left to right in every language, as games are read
 };
 Q_DECLARE_FLAGS(Traits, Trait)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Traits)

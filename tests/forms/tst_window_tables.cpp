@@ -31,7 +31,55 @@ class TestWindowTables : public QObject
     void initTestCase() { brelvane::testing::prepareWindowTests(); }
     void buildsEveryRowAsItSays_data();
     void buildsEveryRowAsItSays();
+    void mirrorsEveryRowRightToLeft_data() { buildsEveryRowAsItSays_data(); }
+    void mirrorsEveryRowRightToLeft();
 };
+
+namespace {
+
+const brelvane::WindowDesign &designOf(const QString &window)
+{
+    return *std::find_if(brelvane::programWindows().begin(), brelvane::programWindows().end(),
+                         [&](const brelvane::ProgramWindow &each) {
+                             return window == QLatin1String(each.designName());
+                         })
+                ->design;
+}
+
+// A row's place in pixels, in its frame or the client area, as the design gives it.
+QRect designedGeometry(const ControlDesign &control, int copy)
+{
+    QRect twips = control.twips.translated(0, control.pitchTwips * copy);
+    if (control.kind == ControlKind::Line) {
+        // A line along the top edge, centred on it: the lower half of its thickness shows.
+        twips.setHeight((twips.height() + brelvane::design::TwipsPerPixel) / 2);
+    }
+    return brelvane::design::px(twips);
+}
+
+// The width, in pixels, of the frame a row lies in, or of the client area.
+int parentWidthOf(const brelvane::WindowDesign &design, const ControlDesign &control)
+{
+    if (control.frame == nullptr) {
+        return brelvane::design::px(design.clientTwips).width();
+    }
+    const auto frame = std::find_if(
+        design.controls.begin(), design.controls.end(),
+        [&](const ControlDesign &each) { return qstrcmp(each.name, control.frame) == 0; });
+    return designedGeometry(*frame, 0).width();
+}
+
+// The program's windows built while the application runs right to left, as in Hebrew.
+class RightToLeft
+{
+  public:
+    RightToLeft() { QGuiApplication::setLayoutDirection(Qt::RightToLeft); }
+    ~RightToLeft() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    RightToLeft(const RightToLeft &) = delete;
+    RightToLeft &operator=(const RightToLeft &) = delete;
+};
+
+} // namespace
 
 void TestWindowTables::buildsEveryRowAsItSays_data()
 {
@@ -58,12 +106,7 @@ void TestWindowTables::buildsEveryRowAsItSays()
     QFETCH(int, copy);
     brelvane::testing::RecordingRunTime runTime;
     const std::unique_ptr<QWidget> built = brelvane::makeProgramWindow(window, runTime);
-    const brelvane::WindowDesign &design =
-        *std::find_if(brelvane::programWindows().begin(), brelvane::programWindows().end(),
-                      [&](const brelvane::ProgramWindow &each) {
-                          return window == QLatin1String(each.designName());
-                      })
-             ->design;
+    const brelvane::WindowDesign &design = designOf(window);
     const ControlDesign &control = design.controls[static_cast<std::size_t>(row)];
     const auto *const main = qobject_cast<const QMainWindow *>(built.get());
     const QWidget *const client = main != nullptr ? main->centralWidget() : built.get();
@@ -75,12 +118,7 @@ void TestWindowTables::buildsEveryRowAsItSays()
                                       : client;
     QCOMPARE(widget->parentWidget(), parent);
 
-    QRect twips = control.twips.translated(0, control.pitchTwips * copy);
-    if (control.kind == ControlKind::Line) {
-        // A line along the top edge, centred on it: the lower half of its thickness shows.
-        twips.setHeight((twips.height() + brelvane::design::TwipsPerPixel) / 2);
-    }
-    QCOMPARE(widget->geometry(), brelvane::design::px(twips));
+    QCOMPARE(widget->geometry(), designedGeometry(control, copy));
 
     switch (control.kind) {
     case ControlKind::Label:
@@ -117,6 +155,30 @@ void TestWindowTables::buildsEveryRowAsItSays()
     QCOMPARE(widget->font().bold(), face.bold);
     QVERIFY(!widget->font().italic());
     QCOMPARE(widget->isVisibleTo(built.get()), !control.traits.testFlag(Trait::Hidden));
+}
+
+// Right to left, each row stands where the design puts it seen in a mirror: its right edge as far
+// from its parent's right edge as its left edge was from the left. A result row's games still
+// read left to right.
+void TestWindowTables::mirrorsEveryRowRightToLeft()
+{
+    QFETCH(QString, window);
+    QFETCH(int, row);
+    QFETCH(int, copy);
+    const RightToLeft rightToLeft;
+    brelvane::testing::RecordingRunTime runTime;
+    const std::unique_ptr<QWidget> built = brelvane::makeProgramWindow(window, runTime);
+    const brelvane::WindowDesign &design = designOf(window);
+    const ControlDesign &control = design.controls[static_cast<std::size_t>(row)];
+    const auto *const widget = built->findChild<QWidget *>(brelvane::controlName(control, copy));
+    QVERIFY(widget != nullptr);
+
+    const int parentWidth = parentWidthOf(design, control);
+    const QRect designed = designedGeometry(control, copy);
+    QCOMPARE(widget->geometry(),
+             designed.translated(parentWidth - designed.width() - 2 * designed.left(), 0));
+    QCOMPARE(widget->layoutDirection(),
+             control.traits.testFlag(Trait::LeftToRight) ? Qt::LeftToRight : Qt::RightToLeft);
 }
 
 QTEST_MAIN(TestWindowTables)
