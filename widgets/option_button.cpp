@@ -43,18 +43,22 @@ QRect OptionButton::indicatorRect() const
 
 QRect OptionButton::captionRect() const
 {
-    const int afterIndicator = indicatorRect().right() + 1;
+    // The caption runs from the circle towards the button's far edge: right of it, or right to
+    // left, left of it (the style puts the circle on the right then).
+    const QRect indicator = indicatorRect();
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const int room = rightToLeft ? indicator.left() : width() - (indicator.right() + 1);
     int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
     // A one-line caption that the style's spacing would push past the box's edge moves closer
     // to the indicator, as the design's platform set it: a translated "No" needs that room.
     const int line =
         fontMetrics().boundingRect(rect(), CaptionFlags & ~Qt::TextWordWrap, text()).width();
-    const int free = width() - afterIndicator - line;
+    const int free = room - line;
     if (free < spacing && free >= ClosestSpacing) {
         spacing = free;
     }
-    const int left = afterIndicator + spacing;
-    return {left, 0, std::max(0, width() - left), height()};
+    const int captionWidth = std::max(0, room - spacing);
+    return {rightToLeft ? 0 : width() - captionWidth, 0, captionWidth, height()};
 }
 
 void OptionButton::paintEvent(QPaintEvent * /*event*/)

@@ -13,16 +13,16 @@ class OptionButton final : public QRadioButton
   public:
     OptionButton(const QString &caption, QWidget *parent);
 
-    // Where the caption is drawn: right of the circle, to the button's edges.
+    // Where the caption is drawn: beside the circle (right of it, or right to left, left of
+    // it), to the button's edges.
     QRect captionRect() const;
+    // Where the circle is drawn, centred from top to bottom.
+    QRect indicatorRect() const;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &position) const override;
     void focusInEvent(QFocusEvent *event) override;
-
-  private:
-    QRect indicatorRect() const;
 };
 
 } // namespace brelvane

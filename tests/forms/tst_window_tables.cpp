@@ -158,8 +158,8 @@ void TestWindowTables::buildsEveryRowAsItSays()
 }
 
 // Right to left, each row stands where the design puts it seen in a mirror: its right edge as far
-// from its parent's right edge as its left edge was from the left. A result row's games still
-// read left to right.
+// from its parent's right edge as its left edge was from the left, an option button's circle on
+// the right of its caption. A result row's games still read left to right.
 void TestWindowTables::mirrorsEveryRowRightToLeft()
 {
     QFETCH(QString, window);
@@ -179,6 +179,12 @@ void TestWindowTables::mirrorsEveryRowRightToLeft()
              designed.translated(parentWidth - designed.width() - 2 * designed.left(), 0));
     QCOMPARE(widget->layoutDirection(),
              control.traits.testFlag(Trait::LeftToRight) ? Qt::LeftToRight : Qt::RightToLeft);
+    // An option button's circle is on the right, its caption left of it.
+    if (const auto *const option = qobject_cast<const brelvane::OptionButton *>(widget)) {
+        QVERIFY(option->indicatorRect().left() > option->width() / 2);
+        QCOMPARE(option->captionRect().left(), 0);
+        QVERIFY(option->captionRect().right() < option->indicatorRect().left());
+    }
 }
 
 QTEST_MAIN(TestWindowTables)
