@@ -13,6 +13,7 @@ namespace {
 // An opaque label covers what lies beneath its caption, but not beneath the blanks that only
 // place the caption: the design's face put a label's words after those blanks, so whatever a
 // neighbour draws there (the end of "Pick" under " ???") stays in sight with a stand-in too.
+// Right to left, the blanks and what they leave in sight are on the label's right.
 class Label final : public QLabel
 {
   public:
@@ -39,15 +40,21 @@ class Label final : public QLabel
         const auto blanks =
             std::find_if(caption.cbegin(), caption.cend(), [](QChar c) { return c != u' '; }) -
             caption.cbegin();
-        // Only a caption that begins at the label's left edge has blanks that only place it, and
-        // only one with something after them.
+        // Only a caption that begins at the label's starting edge (its left, or right to left
+        // its right) has blanks that only place it, and only one with something after them.
         if (blanks == 0 || blanks == caption.size() || !alignment().testFlag(Qt::AlignLeft)) {
             clearMask();
             return;
         }
-        // From where the first glyph's ink may begin, which can be left of its advance.
-        const int left = contentsRect().left() +
-                         fontMetrics().horizontalAdvance(caption.first(blanks)) +
+        const int placing = fontMetrics().horizontalAdvance(caption.first(blanks));
+        // From where the first glyph's ink may begin, which can be before its advance.
+        if (layoutDirection() == Qt::RightToLeft) {
+            const int right = width() - 1 - contentsRect().right() + placing +
+                              std::min(0, fontMetrics().rightBearing(caption.at(blanks)));
+            setMask(QRegion(rect().adjusted(0, 0, -right, 0)));
+            return;
+        }
+        const int left = contentsRect().left() + placing +
                          std::min(0, fontMetrics().leftBearing(caption.at(blanks)));
         setMask(QRegion(rect().adjusted(left, 0, 0, 0)));
     }

@@ -69,6 +69,13 @@ int parentWidthOf(const brelvane::WindowDesign &design, const ControlDesign &con
     return designedGeometry(*frame, 0).width();
 }
 
+// Whether a label's caption is placed by the blanks it begins with: one aligned to its start.
+bool placedByBlanks(const QLabel &label)
+{
+    return label.alignment().testFlag(Qt::AlignLeft) && label.text().startsWith(u' ') &&
+           !label.text().trimmed().isEmpty();
+}
+
 // The program's windows built while the application runs right to left, as in Hebrew.
 class RightToLeft
 {
@@ -119,6 +126,11 @@ void TestWindowTables::buildsEveryRowAsItSays()
     QCOMPARE(widget->parentWidget(), parent);
 
     QCOMPARE(widget->geometry(), designedGeometry(control, copy));
+    // A label's blanks before its caption leave what lies beneath them in sight.
+    if (const auto *const label = qobject_cast<const QLabel *>(widget);
+        label != nullptr && placedByBlanks(*label)) {
+        QVERIFY(label->mask().boundingRect().left() > 0);
+    }
 
     switch (control.kind) {
     case ControlKind::Label:
@@ -179,6 +191,13 @@ void TestWindowTables::mirrorsEveryRowRightToLeft()
              designed.translated(parentWidth - designed.width() - 2 * designed.left(), 0));
     QCOMPARE(widget->layoutDirection(),
              control.traits.testFlag(Trait::LeftToRight) ? Qt::LeftToRight : Qt::RightToLeft);
+    // A label's blanks before its caption leave what lies beneath them in sight, on its right.
+    if (const auto *const label = qobject_cast<const QLabel *>(widget);
+        label != nullptr && placedByBlanks(*label)) {
+        const QRect covered = label->mask().boundingRect();
+        QCOMPARE(covered.left(), 0);
+        QVERIFY(covered.right() < label->width() - 1);
+    }
     // An option button's circle is on the right, its caption left of it.
     if (const auto *const option = qobject_cast<const brelvane::OptionButton *>(widget)) {
         QVERIFY(option->indicatorRect().left() > option->width() / 2);
