@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <map>
 
 namespace brelvane {
@@ -245,7 +246,14 @@ BuiltControls detail::buildWindow(QWidget *window, QWidget *client,
         size += QSize(0, mainWindow->menuBar()->sizeHint().height());
     }
     window->resize(size);
-    window->move(design::px(windowDesign.openingTwips));
+    // Where the design opens the window on the screen; right to left, as far from the screen's
+    // right edge.
+    QPoint opening = design::px(windowDesign.openingTwips);
+    if (direction == Qt::RightToLeft) {
+        const QRect screen = window->screen()->geometry();
+        opening.setX(screen.left() + screen.width() - (opening.x() - screen.left()) - size.width());
+    }
+    window->move(opening);
     return BuiltControls(std::move(built));
 }
 

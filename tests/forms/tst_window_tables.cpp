@@ -33,6 +33,7 @@ class TestWindowTables : public QObject
     void buildsEveryRowAsItSays();
     void mirrorsEveryRowRightToLeft_data() { buildsEveryRowAsItSays_data(); }
     void mirrorsEveryRowRightToLeft();
+    void opensEveryWindowMirroredRightToLeft();
 };
 
 namespace {
@@ -203,6 +204,22 @@ void TestWindowTables::mirrorsEveryRowRightToLeft()
         QVERIFY(option->indicatorRect().left() > option->width() / 2);
         QCOMPARE(option->captionRect().left(), 0);
         QVERIFY(option->captionRect().right() < option->indicatorRect().left());
+    }
+}
+
+// Right to left, a window opens as far from the screen's right edge as the design puts it from
+// the left, at the same height.
+void TestWindowTables::opensEveryWindowMirroredRightToLeft()
+{
+    for (const brelvane::ProgramWindow &window : brelvane::programWindows()) {
+        const QString name = QString::fromLatin1(window.designName());
+        brelvane::testing::RecordingRunTime runTime;
+        const std::unique_ptr<QWidget> leftToRight = brelvane::makeProgramWindow(name, runTime);
+        const RightToLeft rightToLeft;
+        const std::unique_ptr<QWidget> mirrored = brelvane::makeProgramWindow(name, runTime);
+        const QRect screen = mirrored->screen()->geometry();
+        QCOMPARE(mirrored->pos(), QPoint(screen.width() - leftToRight->x() - leftToRight->width(),
+                                         leftToRight->y()));
     }
 }
 
