@@ -236,14 +236,18 @@ async function megabytePaste(browser, url) {
       document.execCommand('insertText', false, megabyte);
       return performance.now() - started;
     };
-    const next = () => new Promise((resolve) => setTimeout(resolve, 50));
+    // Each paste once the page has drawn the frame after the last: the program has handled
+    // what the last one left it by then.
+    const framesLater = () => new Promise((resolve) => {
+      requestAnimationFrame(() => requestAnimationFrame(resolve));
+    });
     const box_ = [];
     const plain_ = [];
     for (let i = 0; i < count; ++i) {
       box_.push(paste(box));
-      await next();
+      await framesLater();
       plain_.push(paste(plain));
-      await next();
+      await framesLater();
     }
     if (box.value.length !== megabyte.length) {
       throw new Error(`the box's element holds ${box.value.length} characters`);
