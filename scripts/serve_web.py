@@ -42,7 +42,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         accepted = set()
         for part in self.headers.get("Accept-Encoding", "").split(","):
             name, _, parameters = part.strip().partition(";")
-            if parameters.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
+            quality = parameters.replace(" ", "").removeprefix("q=")
+            # An encoding with a quality of 0 is refused.
+            try:
+                refused = float(quality) == 0 if quality else False
+            except ValueError:
+                refused = False
+            if not refused:
                 accepted.add(name.strip().lower())
         return accepted
 

@@ -43,7 +43,6 @@ add_custom_command(OUTPUT ${shown_characters}
 
 set(BRELVANE_WEB_FACES)
 set(BRELVANE_WEB_WHOLE_FACES)
-set(cut_faces)
 # Carries FACE cut, under the name CUT_NAME (in a folder named FAMILY) when given.
 function(brelvane_carry_face face)
     cmake_parse_arguments(PARSE_ARGV 1 carried "" "FAMILY;CUT_NAME" "")
