@@ -16,6 +16,7 @@ import pathlib
 import re
 import sys
 
+import languages
 import ts_texts
 
 CONTEXT = "Metadata"
@@ -26,12 +27,7 @@ METAINFO_ELEMENTS = ("summary", "p", "li", "caption")
 def nsis_names(ts_file):
     """NSIS's name of each language, from the table of languages beside the translations."""
     table = pathlib.Path(ts_file).parent / "languages.tsv"
-    names = {}
-    for line in table.read_text(encoding="utf-8").splitlines():
-        if line and not line.startswith("#"):
-            code, _locale, windows = line.split("\t")[:3]
-            names[code] = windows
-    return names
+    return {row["code"]: row["windows"] for row in languages.rows(table)}
 
 
 def fail(message):

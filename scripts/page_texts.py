@@ -15,6 +15,7 @@ import pathlib
 import re
 import sys
 
+import languages
 import ts_texts
 
 CONTEXT = "WebPage"
@@ -43,21 +44,17 @@ def shown_before_the_script(index_html, english):
 def languages_of(table):
     """The rows of languages.tsv as the page reads them: code, the tags that choose it, and the
     direction its text runs."""
-    rows = []
-    for line in pathlib.Path(table).read_text(encoding="utf-8").splitlines():
-        if line and not line.startswith("#"):
-            code, _locale, _windows, chosen_for, direction, _faces, _codepage = line.split("\t")
-            rows.append({"code": code, "chosenFor": chosen_for.split(" "), "direction": direction})
-    return rows
+    return [{"code": row["code"], "chosenFor": row["chosen-for"].split(" "),
+             "direction": row["direction"]} for row in languages.rows(table)]
 
 
 def main(output, languages_table, page_texts_js, index_html, manifest_file, ts_files):
     output = pathlib.Path(output)
-    languages = json.dumps(languages_of(languages_table), ensure_ascii=False, indent=2)
+    spoken = json.dumps(languages_of(languages_table), ensure_ascii=False, indent=2)
     (output / "languages.js").write_text(
         "// The languages the page speaks besides English and the tags that choose each, written\n"
         "// by the build from translations/languages.tsv (scripts/page_texts.py).\n"
-        f"const brelvaneLanguages = {languages};\n", encoding="utf-8")
+        f"const brelvaneLanguages = {spoken};\n", encoding="utf-8")
     english = page_texts(page_texts_js)
     translations = {}
     for ts_file in sorted(ts_files):

@@ -69,6 +69,18 @@ async function launchChromium({ language = 'en-US' } = {}) {
   return browser;
 }
 
+// The rows of a table of the project's (translations/languages.tsv), each by the names the
+// table's header line gives its columns ("# code\tlocale\t..."): { code: 'de', locale: ... }.
+function tableRows(file) {
+  const lines = fs.readFileSync(path.join(root, file), 'utf8').split('\n');
+  const columns = lines.filter((line) => line.startsWith('# ') && line.includes('\t')).at(-1)
+    .slice(2).split('\t');
+  return lines.filter((line) => line && !line.startsWith('#'))
+    .map((line) => Object.fromEntries(line.split('\t').map((value, i) => [columns[i], value])));
+}
+// The languages the program speaks besides English, a row of translations/languages.tsv each.
+const languageRows = () => tableRows('translations/languages.tsv');
+
 // The colours the windows are found by: the active window's title bar, and the client area's
 // top edge, a white line over a dark grey one.
 const Navy = [0, 0, 128];
@@ -159,4 +171,7 @@ async function mainWindowOrigin(page) {
   return clientOrigin(main, { belowMenuBar: true });
 }
 
-module.exports = { serveSite, launchChromium, titleBars, clientOrigin, mainWindowOrigin, root };
+module.exports = {
+  serveSite, launchChromium, languageRows, titleBars, clientOrigin, mainWindowOrigin,
+  root,
+};

@@ -14,7 +14,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { serveSite, launchChromium, mainWindowOrigin, root } = require('../../scripts/web_session.js');
+const { serveSite, launchChromium, languageRows } = require('../../scripts/web_session.js');
 
 const [site, referenceSite] = process.argv.slice(2).map((folder) => path.resolve(folder));
 
@@ -23,9 +23,7 @@ const typed = ['äöüÄÖÜß éèêëàâçîïôûùÿœæ ñ¿¡ áíóúã�
   '€£¥ – — “”„‘’‚ «» … ©®°±µ¶·¼½¾×÷', 'ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕØÙÚÛÝÞþ ĀāĂăĒēĪīŌōŪū'];
 
 // English, and every language of the table, as a browser names it.
-const languages = ['en-US', ...fs.readFileSync(path.join(root, 'translations/languages.tsv'), 'utf8')
-  .split('\n').filter((line) => line && !line.startsWith('#'))
-  .map((line) => line.split('\t')[0].replace('_', '-'))];
+const languages = ['en-US', ...languageRows().map((row) => row.code.replace('_', '-'))];
 
 const mirrored = (page, selector) => page.waitForFunction(
   (wanted) => document.querySelector(`#windows ${wanted}`), {}, selector);

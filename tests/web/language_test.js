@@ -9,15 +9,13 @@ const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 const { chooseLanguage } = require('../../web/language.js');
+const { languageRows, root } = require('../../scripts/web_session.js');
 
-const root = path.resolve(__dirname, '../..');
-const rowsOf = (file) => fs.readFileSync(path.join(root, file), 'utf8').split('\n')
-  .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
-
-const languages = rowsOf('translations/languages.tsv').map(([code, , , chosenFor, direction]) => ({
+const languages = languageRows().map(({ code, 'chosen-for': chosenFor, direction }) => ({
   code, chosenFor: chosenFor.split(' '), direction,
 }));
-const cases = rowsOf('translations/language_cases.tsv');
+const cases = fs.readFileSync(path.join(root, 'translations/language_cases.tsv'), 'utf8')
+  .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
 assert.ok(cases.length > 0);
 for (const [name, list, expected] of cases) {
   assert.equal(chooseLanguage(list === '-' ? [] : list.split(' '), languages), expected, name);

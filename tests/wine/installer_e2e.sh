@@ -55,11 +55,12 @@ compgen -G "$program_dir/styles/*.dll" >/dev/null || fail "the installation lack
 # Each language: the program's name for it, and NSIS's, from the table of languages. The
 # installer speaks exactly these.
 declare -A nsis_languages=([en]=English) locales=([en]=nl_NL) code_pages=([en]=1252)
-while IFS=$'\t' read -r code locale windows _ _ _ code_page; do
+while IFS=$'\t' read -r code locale windows code_page; do
     nsis_languages[$code]=$windows
     locales[$code]=$locale
     code_pages[$code]=$code_page
-done < <(language_rows)
+done < <(paste <(language_column code) <(language_column locale) <(language_column windows) \
+    <(language_column codepage))
 installer_texts=$1/installer_texts.nsh
 [[ -f $installer_texts ]] || fail "no $installer_texts"
 spoken=$(sed -n 's/^.*MUI_LANGUAGE "\(.*\)"$/\1/p' "$installer_texts" | sort)
