@@ -69,6 +69,13 @@ async function launchChromium({ language = 'en-US' } = {}) {
   return browser;
 }
 
+// Two frames after an event, the page has drawn what the program made of it: the program's event
+// loop runs between frames. What must not happen after an event is checked then, when it would
+// have happened already.
+const framesLater = (page) => page.evaluate(() => new Promise((resolve) => {
+  requestAnimationFrame(() => requestAnimationFrame(resolve));
+}));
+
 // The rows of a table of the project's (translations/languages.tsv), each by the names the
 // table's header line gives its columns ("# code\tlocale\t..."): { code: 'de', locale: ... }.
 function tableRows(file) {
@@ -172,6 +179,6 @@ async function mainWindowOrigin(page) {
 }
 
 module.exports = {
-  serveSite, launchChromium, languageRows, titleBars, clientOrigin, mainWindowOrigin,
+  serveSite, launchChromium, framesLater, languageRows, titleBars, clientOrigin, mainWindowOrigin,
   root,
 };

@@ -14,7 +14,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { serveSite, launchChromium, languageRows } = require('../../scripts/web_session.js');
+const { serveSite, launchChromium, framesLater, languageRows } = require('../../scripts/web_session.js');
 
 const [site, referenceSite] = process.argv.slice(2).map((folder) => path.resolve(folder));
 
@@ -35,12 +35,9 @@ const activate = (page, design) => page.$eval(`#windows [data-design="${design}"
 // The page as it stands once its drawing has settled: the same picture twice running, a frame
 // apart.
 async function settledPicture(page) {
-  const frame = () => page.evaluate(() => new Promise((resolve) => {
-    requestAnimationFrame(() => requestAnimationFrame(resolve));
-  }));
   let last = await page.screenshot();
   for (;;) {
-    await frame();
+    await framesLater(page);
     const picture = await page.screenshot();
     if (picture.equals(last)) {
       return picture;

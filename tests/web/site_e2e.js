@@ -11,8 +11,9 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { serveSite, launchChromium, titleBars, clientOrigin, mainWindowOrigin, root } =
-  require('../../scripts/web_session.js');
+const {
+  serveSite, launchChromium, framesLater, titleBars, clientOrigin, mainWindowOrigin, root,
+} = require('../../scripts/web_session.js');
 const { translation } = require('./ts_texts.js');
 
 const site = path.resolve(process.argv[2] ?? '');
@@ -75,11 +76,6 @@ async function nextAnnouncement(page, command) {
 const tones = (page) => page.evaluate(() => globalThis.testTones);
 const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 
-// Two frames after an event, the program has handled it: its event loop runs between frames.
-// What must not happen after a click is checked then, when it would have happened already.
-const framesLater = (page) => page.evaluate(() => new Promise((resolve) => {
-  requestAnimationFrame(() => requestAnimationFrame(resolve));
-}));
 async function click(page, point) {
   await page.mouse.click(point.x, point.y);
   await framesLater(page);
