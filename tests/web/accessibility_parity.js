@@ -9,16 +9,14 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { execFileSync, spawn } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { isDeepStrictEqual } = require('node:util');
-const puppeteer = require('puppeteer-core');
-const { Builder } = require('selenium-webdriver');
 const { serveSite, launchChromium } = require('../../scripts/web_session.js');
 const { chromiumTree, the, has, treeWhere, act } = require('./page_tree.js');
 const { saidAs } = require('./accessible_roles.js');
+const { withFirefox, withWebKit } = require('./engines.js');
 const { translation } = require('./ts_texts.js');
 
 const [site, desktopFile, language] = process.argv.slice(2);
@@ -232,42 +230,21 @@ const waitForProgram = `document.body.dataset.state === 'running'
   && document.querySelectorAll('#windows input').length > 0`;
 
 async function inFirefox(url, failures) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brelvane-firefox-'));
-  const browser = await puppeteer.launch({
-    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: false, userDataDir: profile,
-  });
-  try {
+  await withFirefox(async (browser) => {
     const page = await browser.newPage();
     await page.goto(url);
     await page.waitForFunction(waitForProgram, { timeout: 60000 });
     await overAtspi('Firefox', (script) => page.evaluate(`(() => { ${script} })()`), 'Firefox',
       failures);
-  } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
 async function inWebKit(url, failures) {
-  const driverPort = 4444 + Math.floor(Math.random() * 1000);
-  const driverProcess = spawn('WebKitWebDriver', [`--port=${driverPort}`], { stdio: 'ignore' });
-  try {
-    const driver = await new Builder().usingServer(`http://127.0.0.1:${driverPort}`).withCapabilities({
-      browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': {
-        binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'],
-      },
-    }).build();
-    try {
-      await driver.get(url);
-      await driver.wait(() => driver.executeScript(`return ${waitForProgram}`), 60000);
-      await overAtspi('WebKitGTK', (script) => driver.executeScript(script), 'MiniBrowser', failures);
-    } finally {
-      await driver.quit();
-    }
-  } finally {
-    driverProcess.kill();
-  }
+  await withWebKit(async (driver) => {
+    await driver.get(url);
+    await driver.wait(() => driver.executeScript(`return ${waitForProgram}`), 60000);
+    await overAtspi('WebKitGTK', (script) => driver.executeScript(script), 'MiniBrowser', failures);
+  });
 }
 
 async function main() {

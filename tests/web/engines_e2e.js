@@ -8,13 +8,12 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { execFileSync, spawn } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const puppeteer = require('puppeteer-core');
-const { Builder } = require('selenium-webdriver');
 const { serveSite } = require('../../scripts/web_session.js');
+const { withFirefox, withWebKit } = require('./engines.js');
 
 const site = path.resolve(process.argv[2] ?? '');
 
@@ -103,11 +102,7 @@ async function useThePage(engine, browser) {
 }
 
 async function inFirefox(url) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brelvane-firefox-'));
-  const browser = await puppeteer.launch({
-    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: false, userDataDir: profile,
-  });
-  try {
+  await withFirefox(async (browser) => {
     const page = await browser.newPage();
     const trouble = [];
     page.on('pageerror', (error) => trouble.push(error.message));
@@ -121,38 +116,21 @@ async function inFirefox(url) {
       screenshot: () => page.screenshot(),
     });
     assert.deepEqual(trouble, []);
-  } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
 async function inWebKit(url) {
-  const port = 4444 + Math.floor(Math.random() * 1000);
-  const driverProcess = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
-  try {
-    const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
-      browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': {
-        binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'],
-      },
-    }).build();
-    try {
-      await driver.manage().window().setRect({ width: 1024, height: 768 });
-      await driver.get(url);
-      await useThePage('WebKitGTK', {
-        evaluate: (script) => driver.executeScript(`return ${script}`),
-        waitFor: (condition) => driver.wait(() => driver.executeScript(`return ${condition}`), 60000),
-        click: (x, y) => driver.actions().move({ x, y, origin: 'viewport' }).click().perform(),
-        type: (text) => driver.actions().sendKeys(text).perform(),
-        screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
-      });
-    } finally {
-      await driver.quit();
-    }
-  } finally {
-    driverProcess.kill();
-  }
+  await withWebKit(async (driver) => {
+    await driver.manage().window().setRect({ width: 1024, height: 768 });
+    await driver.get(url);
+    await useThePage('WebKitGTK', {
+      evaluate: (script) => driver.executeScript(`return ${script}`),
+      waitFor: (condition) => driver.wait(() => driver.executeScript(`return ${condition}`), 60000),
+      click: (x, y) => driver.actions().move({ x, y, origin: 'viewport' }).click().perform(),
+      type: (text) => driver.actions().sendKeys(text).perform(),
+      screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
+    });
+  });
 }
 
 async function main() {
