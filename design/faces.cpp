@@ -1,5 +1,7 @@
 #include "faces.h"
 
+#include "translations/language.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
@@ -24,6 +26,11 @@ constexpr std::array StandIns{
     StandIn{MSSerif, QLatin1String("Liberation Serif")},
     StandIn{TimesNewRoman, QLatin1String("Liberation Serif")},
 };
+
+// What neither a design face nor a language's families have (the thin spaces that set a
+// caption's gaps) is drawn in one family the program depends on, not in whichever face the
+// desktop's fallback finds first, whose taller lines could overflow the design's labels.
+constexpr QLatin1String LastResort("DejaVu Sans");
 
 // How a stand-in is drawn at a design size: condensed or widened (percent of its width), and
 // letters and words spaced apart or together (in ems), so that the designs' text runs land
@@ -95,6 +102,23 @@ const Adjustment *adjustmentFor(QLatin1String face, qreal points)
     return fallback;
 }
 
+// The families a design face's text is drawn in, in the order Qt tries them for each character:
+// the language's own in place of the face's stand-in, then the family found for the face, then
+// the language's for what the faces lack, then the last resort.
+QStringList familiesFor(const QString &designFamily, const QString &family)
+{
+    QStringList before;
+    QStringList after;
+    for (const language::LanguageFace &languageFace : language::faces()) {
+        if (languageFace.designFace.isEmpty()) {
+            after << languageFace.family;
+        } else if (languageFace.designFace == designFamily && family != designFamily) {
+            before << languageFace.family;
+        }
+    }
+    return before + QStringList{family} + after + QStringList{LastResort};
+}
+
 } // namespace
 
 QString familyFor(const QString &face)
@@ -114,6 +138,7 @@ QFont font(const Face &face)
     const QString designFamily(face.family);
     const QString family = familyFor(designFamily);
     QFont result{family};
+    result.setFamilies(familiesFor(designFamily, family));
     result.setPointSizeF(face.points);
     result.setBold(face.bold);
     result.setItalic(false);

@@ -34,7 +34,9 @@ inline constexpr Face DialogFace{MSSansSerif, 8.25};
 // installed families once, so only after the application object exists.
 QString familyFor(const QString &face);
 
-// A design face at its size, as the windows draw it.
+// A design face at its size, as the windows draw it in the language being spoken: with the
+// families that language adds (translations/languages.tsv), so no character of it shows as a
+// box or in another language's form.
 QFont font(const Face &face);
 
 // Adds the faces the program carries with it, under :/faces: the stand-ins in a browser, which

@@ -21,6 +21,14 @@ packages=(
     git python3 clang-format shellcheck pyflakes3 nodejs libxkbcommon-dev locales
 )
 
+# The faces of every language, the large ones the package only recommends too: the look tests
+# draw each language in its own faces.
+# shellcheck source=languages.sh
+source "$(dirname "$0")/languages.sh"
+for package in $(language_column packages); do
+    [[ $package == - ]] || packages+=("${package#\~}")
+done
+
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"
 
 # The tests check that numbers keep their full stop under a German locale, and run the Windows

@@ -8,7 +8,7 @@ language_rows() {
 }
 
 # Prints one column of every row, a line each, by the name the table's header line gives it:
-# code, locale, windows, chosen-for, direction, faces or codepage.
+# code, locale, windows, chosen-for, direction, faces, codepage or packages.
 language_column() {
     local table columns column
     table="$(dirname "${BASH_SOURCE[0]}")/../translations/languages.tsv"

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -102,6 +103,17 @@ QString spokenName(const QString &uiLanguage)
     return best;
 }
 
+// The table's row of a language the program speaks; none for the design's English.
+const TableRow *rowOf(const QString &language)
+{
+    for (const TableRow &row : Table) {
+        if (language == QLatin1String(row.code)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 void installIn(QCoreApplication *application)
 {
     if (application == nullptr) {
@@ -163,11 +175,35 @@ void speak(const QString &language)
         }
     }
     installIn(QCoreApplication::instance());
+    // Set outright, so that Qt's own guess from its translations (which the browser carries
+    // only some of) never decides it.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr) {
+        QGuiApplication::setLayoutDirection(direction());
+    }
 }
 
 QString speaking()
 {
     return loaded().language;
+}
+
+Qt::LayoutDirection direction()
+{
+    const TableRow *const row = rowOf(loaded().language);
+    return row != nullptr && row->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+QList<LanguageFace> faces()
+{
+    QList<LanguageFace> families;
+    if (const TableRow *const row = rowOf(loaded().language)) {
+        for (const QString &entry : QString::fromUtf8(row->faces).split(u',', Qt::SkipEmptyParts)) {
+            const qsizetype equals = entry.indexOf(u'=');
+            families << LanguageFace{equals < 0 ? QString() : entry.first(equals).trimmed(),
+                                     entry.sliced(equals + 1).trimmed()};
+        }
+    }
+    return families;
 }
 
 QString translate(const char *context, const char *source)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 namespace brelvane::language {
 
@@ -26,6 +28,24 @@ void speak(const QString &language);
 
 // The language being spoken, as speak() was given it.
 QString speaking();
+
+// The way the language being spoken runs: right to left in Hebrew, left to right in the rest.
+// speak() sets it as the application's layout direction once a GUI application exists.
+Qt::LayoutDirection direction();
+
+// A family the language being spoken draws its texts in besides the design's faces: in place
+// of one design face's stand-in (which still draws what the family lacks), or, with no design
+// face, after every face, drawing only the characters the faces lack (Hebrew's letters, Han).
+struct LanguageFace
+{
+    QString designFace;
+    QString family;
+
+    bool operator==(const LanguageFace &) const = default;
+};
+
+// The families of the language being spoken, in the order they are tried.
+QList<LanguageFace> faces();
 
 // A text in the language being spoken, looked up in the loaded translations themselves, not
 // through the application: for what is written while Qt's application is still being made, as

@@ -14,15 +14,30 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratc
 package=$(ls "$scratch"/package/*.deb)
 dpkg-deb --info "$package"
 
+# The faces of each language: those the table of languages marks ~ only recommended.
+# shellcheck source=../../scripts/languages.sh
+source "$(dirname "$0")/../../scripts/languages.sh"
+language_faces=() recommended_faces=()
+for face in $(language_column packages); do
+    case $face in
+    -) ;;
+    \~*) recommended_faces+=("${face#\~}") ;;
+    *) language_faces+=("$face") ;;
+    esac
+done
+# Whole names in the comma-separated lists, so that fonts-noto is not found in fonts-noto-cjk.
+listed() { [[ ", $1, " == *", $2, "* || ", $1, " == *", $2 ("* ]]; }
+
 depends=$(dpkg-deb -f "$package" Depends)
 for dependency in libqt6widgets6 libqt6gui6 qt6-qpa-plugins sound-theme-freedesktop \
-    fonts-comic-neue fonts-liberation2 fonts-dejavu-core; do
-    [[ $depends == *"$dependency"* ]] || fail "the package does not depend on $dependency"
+    fonts-comic-neue fonts-liberation2 fonts-dejavu-core "${language_faces[@]}"; do
+    listed "$depends" "$dependency" || fail "the package does not depend on $dependency"
 done
 # The bell sound on Wayland is opened when first rung, and the program goes on without it.
 recommends=$(dpkg-deb -f "$package" Recommends)
-for recommended in libcanberra0 libcanberra-pulse qt6-wayland qt6-translations-l10n; do
-    [[ $recommends == *"$recommended"* ]] || fail "the package does not recommend $recommended"
+for recommended in libcanberra0 libcanberra-pulse qt6-wayland qt6-translations-l10n \
+    "${recommended_faces[@]}"; do
+    listed "$recommends" "$recommended" || fail "the package does not recommend $recommended"
 done
 
 lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
