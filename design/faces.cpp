@@ -119,6 +119,48 @@ QStringList familiesFor(const QString &designFamily, const QString &family)
     return before + QStringList{family} + after + QStringList{LastResort};
 }
 
+// Adds the faces in a folder: each file's under its own family, each folder's as a copy of the
+// family the folder is named after.
+void addFacesIn(const QString &folder)
+{
+    const QDir carried(folder);
+    if (carried.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        return;
+    }
+    // A character a carried face lacks is drawn in a face Qt brought itself, in Qt's order.
+    // Left to itself, Qt would try every family by the alphabet, so the name a copy is given
+    // would decide which face draws what its original lacks.
+    const QStringList qtsOwn = QFontDatabase::families();
+    const auto fallBack = [&qtsOwn](const QString &family, QStringList substitutes) {
+        for (const QString &own : qtsOwn) {
+            if (own != family && !substitutes.contains(own)) {
+                substitutes << own;
+            }
+        }
+        QFont::insertSubstitutions(family, substitutes);
+    };
+    for (const QString &file : carried.entryList(QDir::Files)) {
+        const int id = QFontDatabase::addApplicationFont(carried.filePath(file));
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+            fallBack(family, {});
+        }
+    }
+    // Asked for by the family it was copied from, Qt finds the copy in its place.
+    for (const QString &family : carried.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir copies(carried.filePath(family));
+        QStringList copyFamilies;
+        for (const QString &file : copies.entryList(QDir::Files)) {
+            const int id = QFontDatabase::addApplicationFont(copies.filePath(file));
+            for (const QString &copy : QFontDatabase::applicationFontFamilies(id)) {
+                if (!copyFamilies.contains(copy)) {
+                    copyFamilies << copy;
+                }
+            }
+        }
+        fallBack(family, copyFamilies);
+    }
+}
+
 } // namespace
 
 QString familyFor(const QString &face)
@@ -160,41 +202,9 @@ QFont font(const Face &face)
 
 void addCarriedFaces()
 {
-    const QDir carried(QStringLiteral(":/faces"));
-    if (carried.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        return;
-    }
-    // A character a carried face lacks is drawn in a face Qt brought itself, in Qt's order.
-    // Left to itself, Qt would try every family by the alphabet, so the name a copy is given
-    // would decide which face draws what its original lacks.
-    const QStringList qtsOwn = QFontDatabase::families();
-    const auto fallBack = [&qtsOwn](const QString &family, QStringList substitutes) {
-        for (const QString &own : qtsOwn) {
-            if (own != family && !substitutes.contains(own)) {
-                substitutes << own;
-            }
-        }
-        QFont::insertSubstitutions(family, substitutes);
-    };
-    for (const QString &file : carried.entryList(QDir::Files)) {
-        const int id = QFontDatabase::addApplicationFont(carried.filePath(file));
-        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
-            fallBack(family, {});
-        }
-    }
-    // Asked for by the family it was copied from, Qt finds the copy in its place.
-    for (const QString &family : carried.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir copies(carried.filePath(family));
-        QStringList copyFamilies;
-        for (const QString &file : copies.entryList(QDir::Files)) {
-            const int id = QFontDatabase::addApplicationFont(copies.filePath(file));
-            for (const QString &copy : QFontDatabase::applicationFontFamilies(id)) {
-                if (!copyFamilies.contains(copy)) {
-                    copyFamilies << copy;
-                }
-            }
-        }
-        fallBack(family, copyFamilies);
+    addFacesIn(QStringLiteral(":/faces"));
+    if (const QString languages = language::facesFolder(); !languages.isEmpty()) {
+        addFacesIn(languages);
     }
 }
 

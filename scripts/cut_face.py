@@ -6,7 +6,8 @@ feature, the hinting (so the cut face draws exactly as the whole one) and every 
 the copyright and the licence among them. A face whose licence reserves its name for the
 original (the SIL Open Font License's Reserved Font Name) is given the family name given, in
 every record that presents the face's name. Run by Debian's python3, which has fonttools.
-Usage: scripts/cut_face.py FACE CHARACTERS_FILE OUTPUT [FAMILY]
+A collection's face is named by its index after a #: NotoSansCJK-Regular.ttc#2.
+Usage: scripts/cut_face.py FACE[#INDEX] CHARACTERS_FILE OUTPUT [FAMILY]
 """
 import pathlib
 import sys
@@ -39,7 +40,8 @@ def cut(face, characters):
     options.hinting = True
     options.legacy_kern = True
     # The glyphs keep the bounds they were drawn with: FreeType places an outline by them.
-    font = TTFont(face, recalcBBoxes=False)
+    path, _, index = face.partition("#")
+    font = TTFont(path, recalcBBoxes=False, fontNumber=int(index or 0))
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(character) for character in characters + MEASURED_BY])
     subsetter.subset(font)

@@ -7,7 +7,9 @@ every character typed. For those this keeps the characters the keyboards of the 
 languages type, and those of Western and Central Europe and Turkey besides: printable ASCII,
 Latin-1 and Latin Extended-A, the quotation marks and dashes of those languages, the bullet,
 the ellipsis and the euro. Anything else typed is drawn by Qt's own faces where they have it.
-Usage: scripts/shown_characters.py OUTPUT TRANSLATION.ts...
+With --translations-only, writes only the characters of the translations given, for a face
+that only one language's texts are drawn in.
+Usage: scripts/shown_characters.py [--translations-only] OUTPUT TRANSLATION.ts...
 """
 import pathlib
 import sys
@@ -20,19 +22,20 @@ BOX_CHARACTERS = "".join(
     + list("\u2013\u2014\u2018\u2019\u201a\u201c\u201d\u201e\u2022\u2026\u2039\u203a\u20ac"))
 
 
-def texts(ts_file):
+def texts(ts_file, tags=("source", "translation", "numerusform")):
     """Every English text of a translation file and every translation of it."""
     root = ElementTree.parse(ts_file).getroot()
     for message in root.iter("message"):
         for element in message.iter():
-            if element.tag in ("source", "translation", "numerusform") and element.text:
+            if element.tag in tags and element.text:
                 yield element.text
 
 
-def shown_characters(ts_files):
-    shown = set(BOX_CHARACTERS)
+def shown_characters(ts_files, translations_only=False):
+    shown = set() if translations_only else set(BOX_CHARACTERS)
+    tags = ("translation", "numerusform") if translations_only else None
     for ts_file in ts_files:
-        for text in texts(ts_file):
+        for text in texts(ts_file, *([tags] if tags else [])):
             # Line breaks and tabs are laid out, not drawn.
             shown.update(character for character in text
                          if unicodedata.category(character) != "Cc")
@@ -40,6 +43,10 @@ def shown_characters(ts_files):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3:
+    arguments = sys.argv[1:]
+    only = arguments[:1] == ["--translations-only"]
+    arguments = arguments[only:]
+    if len(arguments) < 2:
         sys.exit(__doc__.strip().splitlines()[-1])
-    pathlib.Path(sys.argv[1]).write_text(shown_characters(sys.argv[2:]), encoding="utf-8")
+    pathlib.Path(arguments[0]).write_text(shown_characters(arguments[1:], only),
+                                          encoding="utf-8")

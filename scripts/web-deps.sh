@@ -25,6 +25,14 @@ if ! command -v npm >/dev/null; then
     packages+=(npm)
 fi
 
+# The faces each language adds, which the page carries cut (fontconfig's fc-match finds them).
+# shellcheck source=languages.sh
+source scripts/languages.sh
+for package in $(language_column packages); do
+    [[ $package == - ]] || packages+=("${package#\~}")
+done
+packages+=(fontconfig)
+
 bash scripts/enable-deb-src.sh
 bash scripts/install-packages.sh "${packages[@]}"
 

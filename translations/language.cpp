@@ -103,6 +103,16 @@ QString spokenName(const QString &uiLanguage)
     return best;
 }
 
+// Where the program's translations lie: built in, or where a page put the chosen language's.
+QString translationsFolder()
+{
+#ifdef BRELVANE_LANGUAGE_FILES
+    return QStringLiteral(BRELVANE_LANGUAGE_FILES);
+#else
+    return QStringLiteral(":/translations");
+#endif
+}
+
 // The table's row of a language the program speaks; none for the design's English.
 const TableRow *rowOf(const QString &language)
 {
@@ -164,7 +174,7 @@ void speak(const QString &language)
         current = Loaded{language, nullptr, nullptr};
         if (!language.isEmpty()) {
             current.program = std::make_unique<QTranslator>();
-            if (!current.program->load(u":/translations/brelvane_"_s + language)) {
+            if (!current.program->load(u"brelvane_"_s + language, translationsFolder())) {
                 current.program.reset();
             }
             current.qt = std::make_unique<QTranslator>();
@@ -185,6 +195,15 @@ void speak(const QString &language)
 QString speaking()
 {
     return loaded().language;
+}
+
+QString facesFolder()
+{
+#ifdef BRELVANE_LANGUAGE_FILES
+    return QStringLiteral(BRELVANE_LANGUAGE_FILES "/faces");
+#else
+    return {};
+#endif
 }
 
 Qt::LayoutDirection direction()

@@ -47,6 +47,11 @@ struct LanguageFace
 // The families of the language being spoken, in the order they are tried.
 QList<LanguageFace> faces();
 
+// The folder of the faces that come with the language chosen, where the program does not carry
+// them: a browser fetches only the chosen language's faces, as it does its translations. Empty
+// where the system has them.
+QString facesFolder();
+
 // A text in the language being spoken, looked up in the loaded translations themselves, not
 // through the application: for what is written while Qt's application is still being made, as
 // when no display can be reached.

@@ -130,9 +130,12 @@
     element('loading').hidden = true;
     document.body.dataset.state = 'running';
     performance.mark('brelvane-window-shown');
-    navigator.serviceWorker?.register('service-worker.js').catch((error) => {
-      console.warn('The page will not open offline:', error);
-    });
+    navigator.serviceWorker?.register('service-worker.js')
+      .then(() => navigator.serviceWorker.ready)
+      .then((registration) => registration.active?.postMessage({ keepLanguage: language }))
+      .catch((error) => {
+        console.warn('The page will not open offline:', error);
+      });
   }
 
   const prefersReducedMotion = () => matchMedia('(prefers-reduced-motion: reduce)').matches;
@@ -178,6 +181,28 @@
     return compiled;
   }
 
+  // The chosen language's files (its translations, and the faces of its script), fetched beside
+  // the program: each language's are fetched only by those who speak it.
+  async function fetchLanguageFiles(signal) {
+    const names = brelvaneLanguageFiles[language] ?? [];
+    return Promise.all(names.map(async (name) => {
+      const response = await fetch(name, { signal });
+      if (!response.ok) {
+        throw new Error(`${name}: ${response.status}`);
+      }
+      return { name, bytes: new Uint8Array(await response.arrayBuffer()) };
+    }));
+  }
+
+  // Where the program finds them: the language's folder is its /languages.
+  function placeLanguageFiles(program, files) {
+    for (const { name, bytes } of files) {
+      const path = `/languages/${name.split('/').slice(2).join('/')}`;
+      program.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      program.FS.writeFile(path, bytes);
+    }
+  }
+
   async function start() {
     speakTheUsersLanguage();
     fitTheScreen();
@@ -188,7 +213,8 @@
       return;
     }
     const stop = new AbortController();
-    const loaded = Promise.all([compileProgram(stop.signal), loadScript('brelvane.js')]);
+    const loaded = Promise.all([compileProgram(stop.signal), fetchLanguageFiles(stop.signal),
+      loadScript('brelvane.js')]);
     if (!canDrawWithWebGL()) {
       stop.abort();
       loaded.catch(() => {});
@@ -196,12 +222,13 @@
       return;
     }
     try {
-      const [code] = await loaded;
+      const [code, languageFiles] = await loaded;
       await globalThis.createQtAppInstance({
         qtContainerElements: [element('screen')],
         preRun: [(program) => {
           // The program speaks the page's language.
           program.ENV.LANGUAGE = language;
+          placeLanguageFiles(program, languageFiles);
           // Each box has a text input of the mirror's, which a phone's keyboard types into; Qt's
           // own input for a touch screen's keyboard would keep only the last character typed.
           program.ENV.QT_IM_MODULE = 'none';

@@ -4,8 +4,9 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # Debian's own Python, which has the fonttools the faces are cut with.
 find_program(BRELVANE_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
-# Qt's own words in the program's languages, where qt.conf makes Qt look for them: Debian's files
-# for this Qt, of which the program shows only a text box's context menu and its keys' names.
+# Qt's own words in the program's languages: Debian's files for this Qt, of which the program
+# shows only a text box's context menu and its keys' names. Each goes with its language's files,
+# where qt.conf makes Qt look for them.
 set(qt_translations)
 set(qt_translation_texts)
 foreach(language IN LISTS BRELVANE_LANGUAGES)
@@ -19,7 +20,6 @@ foreach(language IN LISTS BRELVANE_LANGUAGES)
         DEPENDS ${PROJECT_SOURCE_DIR}/scripts/qt_translations_subset.py
             /usr/share/qt6/translations/qtbase_${language}.qm
         VERBATIM)
-    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS translations/qtbase_${language}.qm)
     list(APPEND qt_translations ${file})
     list(APPEND qt_translation_texts ${texts})
 endforeach()
@@ -81,12 +81,75 @@ brelvane_carry_face(${liberation}/LiberationSerif-Bold.ttf
     FAMILY "Liberation Serif" CUT_NAME "Brelvane Serif")
 brelvane_carry_face(/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
-# What a program run by the page carries besides its code: faces, Qt's words and qt.conf.
+# Each language's files, which the page fetches only for the language chosen: the program's
+# translations and Qt's, and the faces the language adds (translations/languages.tsv) cut to the
+# characters of its own texts. A face whose licence reserves its name for the original is named
+# as below, in a folder named for the family it stands in for (as Liberation's are above).
+set(BRELVANE_WEB_LANGUAGE_FILES)
+set(BRELVANE_WEB_LANGUAGE_FACES)
+set(reserved_Andika "Brelvane Reading")
+find_program(BRELVANE_FC_MATCH fc-match REQUIRED)
+foreach(language ts_file qm qt_qm qt_ts IN ZIP_LISTS BRELVANE_LANGUAGES BRELVANE_TS_FILES
+        BRELVANE_QM_FILES qt_translations qt_translation_texts)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/languages/${language})
+    install(FILES ${qm} ${qt_qm} DESTINATION languages/${language})
+    set(characters ${folder}/shown_characters.txt)
+    if(BRELVANE_LANGUAGE_FAMILIES_${language})
+        add_custom_command(OUTPUT ${characters}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+            COMMAND ${BRELVANE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/shown_characters.py
+                --translations-only ${characters} ${ts_file} ${qt_ts}
+            DEPENDS ${PROJECT_SOURCE_DIR}/scripts/shown_characters.py ${ts_file} ${qt_qm}
+            VERBATIM)
+    endif()
+    foreach(family IN LISTS BRELVANE_LANGUAGE_FAMILIES_${language})
+        # The regular face of the family, as the system's fonts hold it (a collection's member
+        # by its index).
+        execute_process(COMMAND ${BRELVANE_FC_MATCH} -f "%{family}|%{file}|%{index}"
+                "${family}:style=Regular"
+            OUTPUT_VARIABLE found COMMAND_ERROR_IS_FATAL ANY)
+        string(REPLACE "|" ";" found "${found}")
+        list(GET found 0 found_families)
+        list(GET found 1 face)
+        list(GET found 2 index)
+        string(REPLACE "," ";" found_families "${found_families}")
+        if(NOT family IN_LIST found_families)
+            message(FATAL_ERROR "${language} is drawn in ${family}, which is not installed "
+                "(scripts/web-deps.sh installs the faces of every language)")
+        endif()
+        string(REPLACE " " "" file_name "${family}")
+        get_filename_component(extension ${face} LAST_EXT)
+        if(extension STREQUAL ".ttc")
+            set(extension .otf)
+        endif()
+        string(REPLACE " " "_" reserved_key "${family}")
+        set(cut_name "${reserved_${reserved_key}}")
+        set(place faces)
+        if(cut_name)
+            string(REPLACE " " "" file_name "${cut_name}")
+            set(place "faces/${family}")
+        endif()
+        set(cut ${folder}/${place}/${file_name}-Regular${extension})
+        add_custom_command(OUTPUT ${cut}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/${place}
+            COMMAND ${BRELVANE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/cut_face.py
+                "${face}#${index}" ${characters} ${cut} ${cut_name}
+            DEPENDS ${PROJECT_SOURCE_DIR}/scripts/cut_face.py ${face} ${characters}
+            COMMENT "Cutting ${family} to the characters ${language} shows" VERBATIM)
+        install(FILES ${cut} DESTINATION languages/${language}/${place})
+        list(APPEND BRELVANE_WEB_LANGUAGE_FILES ${cut})
+        # For the test of the cut faces: the whole face, its cut, and the characters it keeps.
+        list(APPEND BRELVANE_WEB_LANGUAGE_FACES "${face}#${index}=${cut}=${characters}")
+    endforeach()
+endforeach()
+add_custom_target(brelvane_language_files ALL
+    DEPENDS ${BRELVANE_WEB_LANGUAGE_FILES} ${qt_translations})
+# What a program run by the page carries besides its code: faces and qt.conf.
 function(brelvane_carry_page_files target)
     # Named after the target: a resource's generated source is named after the resource alone.
     qt_add_resources(${target} "${target}_faces" PREFIX /faces FILES ${ARGN})
     qt_add_resources(${target} "${target}_qt_files" PREFIX /qt
-        FILES ${PROJECT_SOURCE_DIR}/cmake/web/qt.conf ${qt_translations})
+        FILES ${PROJECT_SOURCE_DIR}/cmake/web/qt.conf)
     brelvane_run_by_page(${target})
 endfunction()
 brelvane_carry_page_files(brelvane ${BRELVANE_WEB_FACES})
@@ -101,4 +164,5 @@ brelvane_carry_page_files(brelvane_whole_faces ${BRELVANE_WEB_WHOLE_FACES})
 set(BRELVANE_WEB_FACES ${BRELVANE_WEB_FACES} PARENT_SCOPE)
 set(BRELVANE_WEB_WHOLE_FACES ${BRELVANE_WEB_WHOLE_FACES} PARENT_SCOPE)
 set(BRELVANE_SHOWN_CHARACTERS ${shown_characters} PARENT_SCOPE)
+set(BRELVANE_WEB_LANGUAGE_FACES ${BRELVANE_WEB_LANGUAGE_FACES} PARENT_SCOPE)
 set(BRELVANE_QT_TRANSLATION_TEXTS ${qt_translation_texts} PARENT_SCOPE)

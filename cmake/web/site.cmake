@@ -55,6 +55,10 @@ install(DIRECTORY ${BRELVANE_QT_WEB_PREFIX}/licenses/ DESTINATION licenses/Qt)
 install(FILES /usr/share/doc/fonts-comic-neue/copyright DESTINATION licenses/Comic-Neue)
 install(FILES /usr/share/doc/fonts-liberation2/copyright DESTINATION licenses/Liberation)
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION licenses/DejaVu)
+# And those of the faces the languages add, by the Debian package each comes in.
+foreach(package IN LISTS BRELVANE_FACE_PACKAGES BRELVANE_RECOMMENDED_FACE_PACKAGES)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION licenses/${package})
+endforeach()
 install(FILES ${BRELVANE_COPYRIGHT} DESTINATION . RENAME copyright.txt)
 
 # Written once every other file is in place: the program's size for the progress bar, the
