@@ -3,6 +3,7 @@
 #include "translations/language.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
@@ -102,30 +103,38 @@ const Adjustment *adjustmentFor(QLatin1String face, qreal points)
     return fallback;
 }
 
+const QHash<QString, QStringList> &languageFaceCopies();
+
 // The families a design face's text is drawn in, in the order Qt tries them for each character:
 // the language's own in place of the face's stand-in, then the family found for the face, then
 // the language's for what the faces lack, then the last resort.
 QStringList familiesFor(const QString &designFamily, const QString &family)
 {
+    const QHash<QString, QStringList> &copies = languageFaceCopies();
     QStringList before;
     QStringList after;
     for (const language::LanguageFace &languageFace : language::faces()) {
+        // The program's copy, cut to the language's texts and fitted to the design's lines,
+        // then the system's original for what the copy lacks.
+        const QStringList families = copies.value(languageFace.family) << languageFace.family;
         if (languageFace.designFace.isEmpty()) {
-            after << languageFace.family;
+            after << families;
         } else if (languageFace.designFace == designFamily && family != designFamily) {
-            before << languageFace.family;
+            before << families;
         }
     }
     return before + QStringList{family} + after + QStringList{LastResort};
 }
 
 // Adds the faces in a folder: each file's under its own family, each folder's as a copy of the
-// family the folder is named after.
-void addFacesIn(const QString &folder)
+// family the folder is named after. Gives the families of the copies by the family each stands
+// in for.
+QHash<QString, QStringList> addFacesIn(const QString &folder)
 {
+    QHash<QString, QStringList> copies;
     const QDir carried(folder);
     if (carried.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        return;
+        return copies;
     }
     // A character a carried face lacks is drawn in a face Qt brought itself, in Qt's order.
     // Left to itself, Qt would try every family by the alphabet, so the name a copy is given
@@ -147,10 +156,10 @@ void addFacesIn(const QString &folder)
     }
     // Asked for by the family it was copied from, Qt finds the copy in its place.
     for (const QString &family : carried.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir copies(carried.filePath(family));
+        const QDir copiesFolder(carried.filePath(family));
         QStringList copyFamilies;
-        for (const QString &file : copies.entryList(QDir::Files)) {
-            const int id = QFontDatabase::addApplicationFont(copies.filePath(file));
+        for (const QString &file : copiesFolder.entryList(QDir::Files)) {
+            const int id = QFontDatabase::addApplicationFont(copiesFolder.filePath(file));
             for (const QString &copy : QFontDatabase::applicationFontFamilies(id)) {
                 if (!copyFamilies.contains(copy)) {
                     copyFamilies << copy;
@@ -158,7 +167,23 @@ void addFacesIn(const QString &folder)
             }
         }
         fallBack(family, copyFamilies);
+        copies.insert(family, copyFamilies);
     }
+    return copies;
+}
+
+// The copies the program carries of the families the language being spoken adds, by the family
+// each stands in for; added to Qt's faces the first time the language asks for them.
+const QHash<QString, QStringList> &languageFaceCopies()
+{
+    static QHash<QString, QHash<QString, QStringList>> byFolder;
+    const QString folder = language::facesFolder();
+    const auto known = byFolder.constFind(folder);
+    if (known != byFolder.cend()) {
+        return *known;
+    }
+    return *byFolder.insert(folder, folder.isEmpty() ? QHash<QString, QStringList>()
+                                                     : addFacesIn(folder));
 }
 
 } // namespace
@@ -203,9 +228,6 @@ QFont font(const Face &face)
 void addCarriedFaces()
 {
     addFacesIn(QStringLiteral(":/faces"));
-    if (const QString languages = language::facesFolder(); !languages.isEmpty()) {
-        addFacesIn(languages);
-    }
 }
 
 } // namespace brelvane::design

@@ -6,13 +6,21 @@ feature, the hinting (so the cut face draws exactly as the whole one) and every 
 the copyright and the licence among them. A face whose licence reserves its name for the
 original (the SIL Open Font License's Reserved Font Name) is given the family name given, in
 every record that presents the face's name. Run by Debian's python3, which has fonttools.
-A collection's face is named by its index after a #: NotoSansCJK-Regular.ttc#2.
-Usage: scripts/cut_face.py FACE[#INDEX] CHARACTERS_FILE OUTPUT [FAMILY]
+A collection's face is named by its index after a #: NotoSansCJK-Regular.ttc#2. With --fit-line
+SCALE[,LOWERED], every glyph is drawn SCALE times as large and LOWERED ems lower, and the face's line is made exactly as tall as
+the glyphs it keeps: its ascent the top of the highest, its descent the foot of the lowest, no gap
+between lines, in every table a system reads them from.
+Usage: scripts/cut_face.py [--fit-line SCALE[,LOWERED]] FACE[#INDEX] CHARACTERS_FILE OUTPUT [FAMILY]
 """
 import pathlib
+import re
 import sys
 
 from fontTools import subset
+from fontTools.pens.boundsPen import BoundsPen
+from fontTools.pens.t2CharStringPen import T2CharStringPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 
 # The letters by which FreeType's auto-hinter (which hints these faces in a browser) measures a
@@ -55,24 +63,99 @@ def rename(font, family):
     old_postscript = old_family.replace(" ", "")
     for record in names.names:
         if record.nameID in NAME_RECORDS:
-            record.string = (record.toUnicode().replace(old_family, family)
-                             .replace(old_postscript, family.replace(" ", "")))
+            renamed = re.sub(re.escape(old_family), family, record.toUnicode(), flags=re.I)
+            record.string = re.sub(re.escape(old_postscript), family.replace(" ", ""), renamed,
+                                   flags=re.I)
     left = sorted({record.nameID for record in names.names
-                   if record.nameID in NAME_RECORDS and old_postscript in
-                   record.toUnicode().replace(" ", "")})
+                   if record.nameID in NAME_RECORDS and old_postscript.lower() in
+                   record.toUnicode().replace(" ", "").lower()})
     if left:
         sys.exit(f"cut_face.py: {old_family!r} is still named in records {left}")
 
 
-def main(face, characters_file, output, family=None):
+def scale(font, factor, lowered=0.0):
+    """Draws every glyph the factor as large about its origin, its advance with it, and lowered
+    by a fraction of the em."""
+    drop = -lowered * font["head"].unitsPerEm
+    glyphs = font.getGlyphSet()
+    metrics = font["hmtx"].metrics
+    if "CFF " in font:
+        cff = font["CFF "].cff
+        top = cff.topDictIndex[0]
+        strings = top.CharStrings
+        drawn = {}
+        for name in font.getGlyphOrder():
+            width = round(metrics[name][0] * factor)
+            pen = T2CharStringPen(width, glyphs)
+            glyphs[name].draw(TransformPen(pen, (factor, 0, 0, factor, 0, drop)))
+            drawn[name] = pen.getCharString(strings[name].private, strings[name].globalSubrs)
+        for name, charstring in drawn.items():
+            strings[name] = charstring
+        # Hints drawn for the old outlines would now misplace them.
+        for private in {id(strings[name].private): strings[name].private
+                        for name in drawn}.values():
+            for key in ("BlueValues", "OtherBlues", "StdHW", "StdVW", "StemSnapH", "StemSnapV"):
+                if hasattr(private, key):
+                    delattr(private, key)
+    else:
+        drawn = {}
+        for name in font.getGlyphOrder():
+            pen = TTGlyphPen(glyphs)
+            glyphs[name].draw(TransformPen(pen, (factor, 0, 0, factor, 0, drop)))
+            drawn[name] = pen.glyph()
+        for name, glyph in drawn.items():
+            font["glyf"][name] = glyph
+        # Hinting drawn for the old outlines would now misplace them.
+        for table in ("fpgm", "prep", "cvt "):
+            if table in font:
+                del font[table]
+    # Each advance with its outline, each left side bearing where the outline now begins.
+    glyphs = font.getGlyphSet()
+    for name in font.getGlyphOrder():
+        pen = BoundsPen(glyphs)
+        glyphs[name].draw(pen)
+        metrics[name] = (round(metrics[name][0] * factor), int(pen.bounds[0]) if pen.bounds else 0)
+    if "glyf" in font:
+        for name in font.getGlyphOrder():
+            font["glyf"][name].recalcBounds(font["glyf"])
+
+
+def fit_line(font):
+    """Sets the face's ascent and descent to the ink of the glyphs it keeps."""
+    glyphs = font.getGlyphSet()
+    top, foot = 0, 0
+    for name in font.getGlyphOrder():
+        if name == ".notdef":
+            continue
+        pen = BoundsPen(glyphs)
+        glyphs[name].draw(pen)
+        if pen.bounds:
+            top, foot = max(top, pen.bounds[3]), min(foot, pen.bounds[1])
+    top, foot = int(round(top)), int(round(foot))
+    font["hhea"].ascent, font["hhea"].descent, font["hhea"].lineGap = top, foot, 0
+    metrics = font["OS/2"]
+    metrics.sTypoAscender, metrics.sTypoDescender, metrics.sTypoLineGap = top, foot, 0
+    metrics.usWinAscent, metrics.usWinDescent = top, -foot
+
+
+def main(face, characters_file, output, family=None, fit=None):
     characters = pathlib.Path(characters_file).read_text(encoding="utf-8")
     font = cut(face, characters)
+    if fit is not None:
+        if fit != (1, 0):
+            scale(font, *fit)
+        fit_line(font)
     if family:
         rename(font, family)
     font.save(output)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (4, 5):
+    arguments = sys.argv[1:]
+    fit = None
+    if arguments[:1] == ["--fit-line"]:
+        fit = tuple(float(part) for part in (arguments[1] + ",0").split(",")[:2])
+        arguments = arguments[2:]
+    if len(arguments) not in (3, 4):
         sys.exit(__doc__.strip().splitlines()[-1])
-    main(*sys.argv[1:])
+    main(*arguments, fit=fit)

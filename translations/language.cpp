@@ -199,10 +199,13 @@ QString speaking()
 
 QString facesFolder()
 {
+    if (loaded().language.isEmpty()) {
+        return {};
+    }
 #ifdef BRELVANE_LANGUAGE_FILES
     return QStringLiteral(BRELVANE_LANGUAGE_FILES "/faces");
 #else
-    return {};
+    return u":/languages/"_s + loaded().language + u"/faces"_s;
 #endif
 }
 

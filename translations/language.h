@@ -47,9 +47,9 @@ struct LanguageFace
 // The families of the language being spoken, in the order they are tried.
 QList<LanguageFace> faces();
 
-// The folder of the faces that come with the language chosen, where the program does not carry
-// them: a browser fetches only the chosen language's faces, as it does its translations. Empty
-// where the system has them.
+// The folder of the faces the program carries for the language being spoken, cut to its texts
+// (design/language_faces.cmake): built in, or in a browser fetched for the language chosen, as
+// its translations are. Empty for the design's English.
 QString facesFolder();
 
 // A text in the language being spoken, looked up in the loaded translations themselves, not

@@ -82,68 +82,19 @@ brelvane_carry_face(${liberation}/LiberationSerif-Bold.ttf
 brelvane_carry_face(/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
 # Each language's files, which the page fetches only for the language chosen: the program's
-# translations and Qt's, and the faces the language adds (translations/languages.tsv) cut to the
-# characters of its own texts. A face whose licence reserves its name for the original is named
-# as below, in a folder named for the family it stands in for (as Liberation's are above).
-set(BRELVANE_WEB_LANGUAGE_FILES)
-set(BRELVANE_WEB_LANGUAGE_FACES)
-set(reserved_Andika "Brelvane Reading")
-find_program(BRELVANE_FC_MATCH fc-match REQUIRED)
-foreach(language ts_file qm qt_qm qt_ts IN ZIP_LISTS BRELVANE_LANGUAGES BRELVANE_TS_FILES
-        BRELVANE_QM_FILES qt_translations qt_translation_texts)
-    set(folder ${CMAKE_CURRENT_BINARY_DIR}/languages/${language})
+# translations and Qt's, and the faces the language adds (design/language_faces.cmake cuts them).
+foreach(language qm qt_qm IN ZIP_LISTS BRELVANE_LANGUAGES BRELVANE_QM_FILES qt_translations)
     install(FILES ${qm} ${qt_qm} DESTINATION languages/${language})
-    set(characters ${folder}/shown_characters.txt)
-    if(BRELVANE_LANGUAGE_FAMILIES_${language})
-        add_custom_command(OUTPUT ${characters}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-            COMMAND ${BRELVANE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/shown_characters.py
-                --translations-only ${characters} ${ts_file} ${qt_ts}
-            DEPENDS ${PROJECT_SOURCE_DIR}/scripts/shown_characters.py ${ts_file} ${qt_qm}
-            VERBATIM)
-    endif()
-    foreach(family IN LISTS BRELVANE_LANGUAGE_FAMILIES_${language})
-        # The regular face of the family, as the system's fonts hold it (a collection's member
-        # by its index).
-        execute_process(COMMAND ${BRELVANE_FC_MATCH} -f "%{family}|%{file}|%{index}"
-                "${family}:style=Regular"
-            OUTPUT_VARIABLE found COMMAND_ERROR_IS_FATAL ANY)
-        string(REPLACE "|" ";" found "${found}")
-        list(GET found 0 found_families)
-        list(GET found 1 face)
-        list(GET found 2 index)
-        string(REPLACE "," ";" found_families "${found_families}")
-        if(NOT family IN_LIST found_families)
-            message(FATAL_ERROR "${language} is drawn in ${family}, which is not installed "
-                "(scripts/web-deps.sh installs the faces of every language)")
-        endif()
-        string(REPLACE " " "" file_name "${family}")
-        get_filename_component(extension ${face} LAST_EXT)
-        if(extension STREQUAL ".ttc")
-            set(extension .otf)
-        endif()
-        string(REPLACE " " "_" reserved_key "${family}")
-        set(cut_name "${reserved_${reserved_key}}")
-        set(place faces)
-        if(cut_name)
-            string(REPLACE " " "" file_name "${cut_name}")
-            set(place "faces/${family}")
-        endif()
-        set(cut ${folder}/${place}/${file_name}-Regular${extension})
-        add_custom_command(OUTPUT ${cut}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}/${place}
-            COMMAND ${BRELVANE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/cut_face.py
-                "${face}#${index}" ${characters} ${cut} ${cut_name}
-            DEPENDS ${PROJECT_SOURCE_DIR}/scripts/cut_face.py ${face} ${characters}
-            COMMENT "Cutting ${family} to the characters ${language} shows" VERBATIM)
-        install(FILES ${cut} DESTINATION languages/${language}/${place})
-        list(APPEND BRELVANE_WEB_LANGUAGE_FILES ${cut})
-        # For the test of the cut faces: the whole face, its cut, and the characters it keeps.
-        list(APPEND BRELVANE_WEB_LANGUAGE_FACES "${face}#${index}=${cut}=${characters}")
-    endforeach()
 endforeach()
-add_custom_target(brelvane_language_files ALL
-    DEPENDS ${BRELVANE_WEB_LANGUAGE_FILES} ${qt_translations})
+foreach(carried IN LISTS BRELVANE_LANGUAGE_FACE_FILES)
+    string(REPLACE "=" ";" carried "${carried}")
+    list(GET carried 0 cut)
+    list(GET carried 1 alias)
+    get_filename_component(folder "${alias}" DIRECTORY)
+    install(FILES ${cut} DESTINATION languages/${folder})
+endforeach()
+add_custom_target(brelvane_language_files ALL DEPENDS ${qt_translations})
+
 # What a program run by the page carries besides its code: faces and qt.conf.
 function(brelvane_carry_page_files target)
     # Named after the target: a resource's generated source is named after the resource alone.
@@ -164,5 +115,4 @@ brelvane_carry_page_files(brelvane_whole_faces ${BRELVANE_WEB_WHOLE_FACES})
 set(BRELVANE_WEB_FACES ${BRELVANE_WEB_FACES} PARENT_SCOPE)
 set(BRELVANE_WEB_WHOLE_FACES ${BRELVANE_WEB_WHOLE_FACES} PARENT_SCOPE)
 set(BRELVANE_SHOWN_CHARACTERS ${shown_characters} PARENT_SCOPE)
-set(BRELVANE_WEB_LANGUAGE_FACES ${BRELVANE_WEB_LANGUAGE_FACES} PARENT_SCOPE)
 set(BRELVANE_QT_TRANSLATION_TEXTS ${qt_translation_texts} PARENT_SCOPE)
