@@ -10,11 +10,14 @@ find_program(BRELVANE_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUI
 find_program(BRELVANE_FC_MATCH fc-match REQUIRED)
 # A face whose licence reserves its name for the original carries a name without it.
 set(copy_name_Andika "Brelvane Reading")
+# Andika's letters are a little larger than Comic Neue's, whose missing ones it draws: drawn as
+# large as Comic Neue's, its ğ sits among them unnoticed.
+set(scale_Andika 0.93)
 # Han, kana and Hangul fill their em from top to foot where Latin letters leave room above and
 # below: drawn a tenth smaller, they stand as tall as the design's capitals and descenders, and
 # no taller than its lines.
 foreach(region JP KR SC TC)
-    set(scale_Noto_Sans_CJK_${region} 0.9,0.06)
+    set(scale_Noto_Sans_CJK_${region} 0.9,0.13)
 endforeach()
 
 set(BRELVANE_LANGUAGE_FACE_FILES)

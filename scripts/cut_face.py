@@ -8,8 +8,8 @@ original (the SIL Open Font License's Reserved Font Name) is given the family na
 every record that presents the face's name. Run by Debian's python3, which has fonttools.
 A collection's face is named by its index after a #: NotoSansCJK-Regular.ttc#2. With --fit-line
 SCALE[,LOWERED], every glyph is drawn SCALE times as large and LOWERED ems lower, and the face's line is made exactly as tall as
-the glyphs it keeps: its ascent the top of the highest, its descent the foot of the lowest, no gap
-between lines, in every table a system reads them from.
+the glyphs it keeps (but ASCII's and Latin-1's, which the design's faces draw): its ascent the
+top of the highest, its descent the foot of the lowest, no gap between lines, in every table a system reads them from.
 Usage: scripts/cut_face.py [--fit-line SCALE[,LOWERED]] FACE[#INDEX] CHARACTERS_FILE OUTPUT [FAMILY]
 """
 import pathlib
@@ -121,12 +121,14 @@ def scale(font, factor, lowered=0.0):
 
 
 def fit_line(font):
-    """Sets the face's ascent and descent to the ink of the glyphs it keeps."""
+    """Sets the face's ascent and descent to the ink of the characters it keeps, but those of
+    ASCII and Latin-1, which the design's faces draw before it, and those kept only to be
+    measured."""
     glyphs = font.getGlyphSet()
+    drawn = {name for code, name in font.getBestCmap().items()
+             if code >= 0x100 and chr(code) not in MEASURED_BY}
     top, foot = 0, 0
-    for name in font.getGlyphOrder():
-        if name == ".notdef":
-            continue
+    for name in sorted(drawn):
         pen = BoundsPen(glyphs)
         glyphs[name].draw(pen)
         if pen.bounds:
