@@ -3,8 +3,8 @@
 #include "translations/language.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -103,14 +103,14 @@ const Adjustment *adjustmentFor(QLatin1String face, qreal points)
     return fallback;
 }
 
-const QHash<QString, QStringList> &languageFaceCopies();
+QHash<QString, QStringList> languageFaceCopies();
 
 // The families a design face's text is drawn in, in the order Qt tries them for each character:
 // the language's own in place of the face's stand-in, then the family found for the face, then
 // the language's for what the faces lack, then the last resort.
 QStringList familiesFor(const QString &designFamily, const QString &family)
 {
-    const QHash<QString, QStringList> &copies = languageFaceCopies();
+    const QHash<QString, QStringList> copies = languageFaceCopies();
     QStringList before;
     QStringList after;
     for (const language::LanguageFace &languageFace : language::faces()) {
@@ -127,14 +127,12 @@ QStringList familiesFor(const QString &designFamily, const QString &family)
 }
 
 // Adds the faces in a folder: each file's under its own family, each folder's as a copy of the
-// family the folder is named after. Gives the families of the copies by the family each stands
-// in for.
-QHash<QString, QStringList> addFacesIn(const QString &folder)
+// family the folder is named after.
+void addFacesIn(const QString &folder)
 {
-    QHash<QString, QStringList> copies;
     const QDir carried(folder);
     if (carried.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        return copies;
+        return;
     }
     // A character a carried face lacks is drawn in a face Qt brought itself, in Qt's order.
     // Left to itself, Qt would try every family by the alphabet, so the name a copy is given
@@ -167,23 +165,30 @@ QHash<QString, QStringList> addFacesIn(const QString &folder)
             }
         }
         fallBack(family, copyFamilies);
-        copies.insert(family, copyFamilies);
     }
-    return copies;
 }
 
 // The copies the program carries of the families the language being spoken adds, by the family
-// each stands in for; added to Qt's faces the first time the language asks for them.
-const QHash<QString, QStringList> &languageFaceCopies()
+// each stands in for; each family's added to Qt's faces the first time a language asks for it.
+QHash<QString, QStringList> languageFaceCopies()
 {
-    static QHash<QString, QHash<QString, QStringList>> byFolder;
+    static QHash<QString, QStringList> added;
     const QString folder = language::facesFolder();
-    const auto known = byFolder.constFind(folder);
-    if (known != byFolder.cend()) {
-        return *known;
+    QHash<QString, QStringList> copies;
+    for (const language::LanguageFace &languageFace : language::faces()) {
+        const QString &family = languageFace.family;
+        if (!added.contains(family)) {
+            QStringList copyFamilies;
+            const QDir copiesFolder(folder + u'/' + family);
+            for (const QString &file : copiesFolder.entryList(QDir::Files)) {
+                const int id = QFontDatabase::addApplicationFont(copiesFolder.filePath(file));
+                copyFamilies << QFontDatabase::applicationFontFamilies(id);
+            }
+            added.insert(family, copyFamilies);
+        }
+        copies.insert(family, added.value(family));
     }
-    return *byFolder.insert(folder, folder.isEmpty() ? QHash<QString, QStringList>()
-                                                     : addFacesIn(folder));
+    return copies;
 }
 
 } // namespace

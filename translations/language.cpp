@@ -205,7 +205,7 @@ QString facesFolder()
 #ifdef BRELVANE_LANGUAGE_FILES
     return QStringLiteral(BRELVANE_LANGUAGE_FILES "/faces");
 #else
-    return u":/languages/"_s + loaded().language + u"/faces"_s;
+    return QStringLiteral(":/languages/faces");
 #endif
 }
 

@@ -47,9 +47,10 @@ struct LanguageFace
 // The families of the language being spoken, in the order they are tried.
 QList<LanguageFace> faces();
 
-// The folder of the faces the program carries for the language being spoken, cut to its texts
-// (design/language_faces.cmake): built in, or in a browser fetched for the language chosen, as
-// its translations are. Empty for the design's English.
+// The folder of the faces the program carries for the languages (design/language_faces.cmake),
+// a folder for each family a copy stands in for: built in, or in a browser fetched with the
+// language chosen, as its translations are, so holding only that language's. Empty for the
+// design's English, which adds none.
 QString facesFolder();
 
 // A text in the language being spoken, looked up in the loaded translations themselves, not
