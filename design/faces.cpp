@@ -123,7 +123,10 @@ QStringList familiesFor(const QString &designFamily, const QString &family)
             before << families;
         }
     }
-    return before + QStringList{family} + after + QStringList{LastResort};
+    // A family the browser has only as a carried copy's substitute is listed with it: Qt takes
+    // a list's families as they are named, and would pass over to the next one.
+    return before + QStringList{family} + QFont::substitutes(family) + after +
+           QStringList{LastResort};
 }
 
 // Adds the faces in a folder: each file's under its own family, each folder's as a copy of the
