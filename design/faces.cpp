@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
+#include <QtGui/private/qfont_p.h>
 #include <algorithm>
 #include <array>
 
@@ -103,20 +104,19 @@ const Adjustment *adjustmentFor(QLatin1String face, qreal points)
     return fallback;
 }
 
-QHash<QString, QStringList> languageFaceCopies();
+QStringList copiesOf(const QString &family);
 
 // The families a design face's text is drawn in, in the order Qt tries them for each character:
 // the language's own in place of the face's stand-in, then the family found for the face, then
 // the language's for what the faces lack, then the last resort.
 QStringList familiesFor(const QString &designFamily, const QString &family)
 {
-    const QHash<QString, QStringList> copies = languageFaceCopies();
     QStringList before;
     QStringList after;
     for (const language::LanguageFace &languageFace : language::faces()) {
         // The program's copy, cut to the language's texts and fitted to the design's lines,
         // then the system's original for what the copy lacks.
-        const QStringList families = copies.value(languageFace.family) << languageFace.family;
+        const QStringList families = copiesOf(languageFace.family) << languageFace.family;
         if (languageFace.designFace.isEmpty()) {
             after << families;
         } else if (languageFace.designFace == designFamily && family != designFamily) {
@@ -171,27 +171,34 @@ void addFacesIn(const QString &folder)
     }
 }
 
-// The copies the program carries of the families the language being spoken adds, by the family
-// each stands in for; each family's added to Qt's faces the first time a language asks for it.
-QHash<QString, QStringList> languageFaceCopies()
+// The program's copies of a family a language adds, added to Qt's faces the first time a language
+// asks for the family.
+QStringList copiesOf(const QString &family)
 {
     static QHash<QString, QStringList> added;
-    const QString folder = language::facesFolder();
-    QHash<QString, QStringList> copies;
-    for (const language::LanguageFace &languageFace : language::faces()) {
-        const QString &family = languageFace.family;
-        if (!added.contains(family)) {
-            QStringList copyFamilies;
-            const QDir copiesFolder(folder + u'/' + family);
-            for (const QString &file : copiesFolder.entryList(QDir::Files)) {
-                const int id = QFontDatabase::addApplicationFont(copiesFolder.filePath(file));
-                copyFamilies << QFontDatabase::applicationFontFamilies(id);
-            }
-            added.insert(family, copyFamilies);
-        }
-        copies.insert(family, added.value(family));
+    if (const auto known = added.constFind(family); known != added.cend()) {
+        return *known;
     }
+    QStringList copies;
+    const QDir folder(language::facesFolder() + u'/' + family);
+    for (const QString &file : folder.entryList(QDir::Files)) {
+        copies << QFontDatabase::applicationFontFamilies(
+            QFontDatabase::addApplicationFont(folder.filePath(file)));
+    }
+    added.insert(family, copies);
     return copies;
+}
+
+// Qt 6.4's font cache tells two fonts of the same face apart by how many fallback families they
+// list, not by which (QFontCache::Key): once a process had drawn Japanese, Chinese was drawn in
+// the Japanese faces. So each language's fonts are looked up in an empty cache.
+void forgetOtherLanguagesFonts()
+{
+    static QString lastLanguage;
+    if (const QString speaking = language::speaking(); speaking != lastLanguage) {
+        lastLanguage = speaking;
+        QFontCache::instance()->clear();
+    }
 }
 
 } // namespace
@@ -210,6 +217,7 @@ QString familyFor(const QString &face)
 
 QFont font(const Face &face)
 {
+    forgetOtherLanguagesFonts();
     const QString designFamily(face.family);
     const QString family = familyFor(designFamily);
     QFont result{family};
