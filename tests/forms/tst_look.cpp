@@ -206,6 +206,7 @@ constexpr CloserCaption CloserCaptions[]{
     {"Form1"_L1, "Option4"_L1, "de"_L1},
     {"Form1"_L1, "Option4"_L1, "fr"_L1},
     {"Form1"_L1, "Option4"_L1, "pt_BR"_L1},
+    {"Form1"_L1, "Option4"_L1, "ru"_L1},
 };
 
 bool maySetCloser(const QString &design, const QString &control, const QString &language)
