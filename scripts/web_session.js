@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
+const vm = require('node:vm');
 const puppeteer = require('puppeteer-core');
 
 const root = path.resolve(__dirname, '..');
@@ -178,7 +179,46 @@ async function mainWindowOrigin(page) {
   return clientOrigin(main, { belowMenuBar: true });
 }
 
+// The files a first visit to a site fetches in a language (a code of the table, or en): the
+// page's own, the service worker's list of them, and the language's files that site.js lists.
+function visitedFiles(folder, language = 'en') {
+  const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+  const listed = JSON.parse(worker.match(/const files = (\[.*\]);/)[1].replaceAll("'", '"'));
+  const site = fs.readFileSync(path.join(folder, 'site.js'), 'utf8');
+  const languageFiles = vm.runInNewContext(`${site}; brelvaneLanguageFiles`);
+  return ['service-worker.js', ...listed.filter((file) => file !== './'),
+    ...(languageFiles[language] ?? [])];
+}
+
+// A file's bytes as the server sends it with an encoding (suffix '', '.gz' or '.br'): its
+// compressed copy where it has one.
+function encodedBytes(folder, file, suffix) {
+  const copy = path.join(folder, file + suffix);
+  return fs.statSync(fs.existsSync(copy) ? copy : path.join(folder, file)).size;
+}
+
+// The bytes a first visit fetches in a language, raw, gzipped and with Brotli.
+function visitBytes(folder, language = 'en') {
+  const files = visitedFiles(folder, language);
+  const total = (suffix) => files.reduce((sum, file) => sum + encodedBytes(folder, file, suffix), 0);
+  return { raw: total(''), gzip: total('.gz'), brotli: total('.br') };
+}
+
+// A copy of a site with a bare window (WINDOW_DIR/bare_window.js and .wasm) in the program's
+// place, in a folder of its own, with its compressed copies made as the build makes them.
+function bareSite(site, windowDir) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'brelvane-bare-site-'));
+  fs.cpSync(site, folder, { recursive: true });
+  for (const extension of ['js', 'wasm']) {
+    const file = path.join(folder, `brelvane.${extension}`);
+    fs.copyFileSync(path.join(windowDir, `bare_window.${extension}`), file);
+    execFileSync('brotli', ['--force', '--keep', '--best', file]);
+    execFileSync('gzip', ['--force', '--keep', '--best', '--no-name', file]);
+  }
+  return folder;
+}
+
 module.exports = {
   serveSite, launchChromium, framesLater, languageRows, titleBars, clientOrigin, mainWindowOrigin,
-  root,
+  root, visitedFiles, encodedBytes, visitBytes, bareSite,
 };

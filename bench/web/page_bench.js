@@ -14,17 +14,20 @@
 // - a megabyte pasted into a box's element of the mirror, to the box holding it, against the
 //   same paste into a plain text input of the same page.
 // A second site given with --against takes the bare windows' place: two builds compared. With
-// --uncompressed, every site is served as a host that compresses nothing serves it.
+// --uncompressed, every site is served as a host that compresses nothing serves it. With
+// --language and a language's code (ja, he, zh_TW), the browser asks for that language, and the
+// page fetches its files.
 // Usage: node page_bench.js SITE_DIR BARE_WINDOW_DIR [--baseline BARE_WINDOW_DIR]
-//        [--against SITE_DIR] [--rounds N] [--uncompressed]
+//        [--against SITE_DIR] [--rounds N] [--uncompressed] [--language CODE]
 'use strict';
 
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { PredefinedNetworkConditions } = require('puppeteer-core');
-const { serveSite, launchChromium, mainWindowOrigin, root } = require('../../scripts/web_session.js');
+const {
+  serveSite, launchChromium, mainWindowOrigin, root, encodedBytes, visitBytes, bareSite,
+} = require('../../scripts/web_session.js');
 
 const arguments_ = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -34,6 +37,8 @@ const option = (name, fallback) => {
 const rounds = Number(option('--rounds', 5));
 const against = option('--against', null);
 const baseline = option('--baseline', null);
+// A language of the table by its code (ja, zh_TW), or en.
+const pageLanguage = option('--language', 'en');
 const flag = (name) => {
   const at = arguments_.indexOf(name);
   return at >= 0 && arguments_.splice(at, 1).length === 1;
@@ -45,42 +50,15 @@ const [site, bareWindowDir] = arguments_.map((argument) => path.resolve(argument
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const mebibytes = (bytes) => `${(bytes / 2 ** 20).toFixed(2)} MiB`;
 
-// The files a first visit fetches: the page's, and the service worker's list of them.
-function visitedFiles(folder) {
-  const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
-  const listed = JSON.parse(worker.match(/const files = (\[.*\]);/)[1].replaceAll("'", '"'));
-  return ['service-worker.js', ...listed.filter((file) => file !== './')];
-}
-// A file's bytes as the server sends it with an encoding: its compressed copy where it has one.
-function encodedBytes(folder, file, suffix) {
-  const copy = path.join(folder, file + suffix);
-  return fs.statSync(fs.existsSync(copy) ? copy : path.join(folder, file)).size;
-}
-function sizes(folder) {
-  const files = visitedFiles(folder);
-  const total = (suffix) => files.reduce((sum, file) => sum + encodedBytes(folder, file, suffix), 0);
+function sizes(folder, language) {
   const program = (suffix) => encodedBytes(folder, 'brelvane.wasm', suffix);
   return {
     program: { raw: program(''), gzip: program('.gz'), brotli: program('.br') },
-    visit: { raw: total(''), gzip: total('.gz'), brotli: total('.br') },
+    visit: visitBytes(folder, language),
   };
 }
 const sizeLine = (name, { raw, gzip, brotli }) =>
   `${name}: ${mebibytes(raw)} raw, ${mebibytes(gzip)} gzip, ${mebibytes(brotli)} Brotli`;
-
-// The site with a bare window in the program's place, in a folder of its own, with its
-// compressed copies made as the build makes them.
-function bareSite(windowDir) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'brelvane-bare-site-'));
-  fs.cpSync(site, folder, { recursive: true });
-  for (const extension of ['js', 'wasm']) {
-    const file = path.join(folder, `brelvane.${extension}`);
-    fs.copyFileSync(path.join(windowDir, `bare_window.${extension}`), file);
-    execFileSync('brotli', ['--force', '--keep', '--best', file]);
-    execFileSync('gzip', ['--force', '--keep', '--best', '--no-name', file]);
-  }
-  return folder;
-}
 
 // A first visit in a fresh context, then a return visit in the same one, over the network given
 // (none for unthrottled): the milliseconds from navigation to the window drawn, the bytes
@@ -259,22 +237,23 @@ async function megabytePaste(browser, url) {
 }
 
 async function main() {
-  const ours = sizes(site);
+  const ours = sizes(site, pageLanguage);
   console.log(sizeLine('brelvane.wasm', ours.program));
-  console.log(sizeLine('a first visit\'s files', ours.visit));
+  console.log(sizeLine(`a first visit's files (${pageLanguage})`, ours.visit));
 
   const others = against ? [['the other site', path.resolve(against)]]
-    : [['the bare window', bareSite(bareWindowDir)],
-      ...(baseline ? [['the baseline bare window', bareSite(path.resolve(baseline))]] : [])];
+    : [['the bare window', bareSite(site, bareWindowDir)],
+      ...(baseline ? [['the baseline bare window', bareSite(site, path.resolve(baseline))]] : [])];
   for (const [name, folder] of others) {
-    const theirs = sizes(folder);
+    const theirs = sizes(folder, against ? pageLanguage : 'en');
     console.log(sizeLine(`${name}'s wasm`, theirs.program));
     console.log(sizeLine(`${name}'s first visit's files`, theirs.visit));
   }
   const sites = [['this site', site], ...others];
   const servers = await Promise.all(sites.map(([, folder]) => serveSite(folder,
     { identity: uncompressed })));
-  const browser = await launchChromium();
+  const browser = await launchChromium(
+    { language: pageLanguage === 'en' ? 'en-US' : pageLanguage.replace('_', '-') });
   try {
     await visits(browser, servers[0].url, null); // the browser's own first start, untimed
     for (const [networkName, network] of [['unthrottled', null],
