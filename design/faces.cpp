@@ -106,9 +106,16 @@ const Adjustment *adjustmentFor(QLatin1String face, qreal points)
 
 QStringList copiesOf(const QString &family);
 
+// The copies of families the program carries built in, by the family each stands in for.
+QHash<QString, QStringList> &builtInCopies()
+{
+    static QHash<QString, QStringList> copies;
+    return copies;
+}
+
 // The families a design face's text is drawn in, in the order Qt tries them for each character:
-// the language's own in place of the face's stand-in, then the family found for the face, then
-// the language's for what the faces lack, then the last resort.
+// the language's own in place of the face's stand-in, then the family found for the face and
+// the program's copies of it, then the language's for what the faces lack, then the last resort.
 QStringList familiesFor(const QString &designFamily, const QString &family)
 {
     QStringList before;
@@ -123,10 +130,9 @@ QStringList familiesFor(const QString &designFamily, const QString &family)
             before << families;
         }
     }
-    // A family the browser has only as a carried copy's substitute is listed with it: Qt takes
-    // a list's families as they are named, and would pass over to the next one.
-    return before + QStringList{family} + QFont::substitutes(family) + after +
-           QStringList{LastResort};
+    // A family the browser has only as a carried copy is listed with it: Qt takes a list's
+    // families as they are named, and would pass over to the next one.
+    return before + QStringList{family} + copiesOf(family) + after + QStringList{LastResort};
 }
 
 // Adds the faces in a folder: each file's under its own family, each folder's as a copy of the
@@ -168,25 +174,33 @@ void addFacesIn(const QString &folder)
             }
         }
         fallBack(family, copyFamilies);
+        builtInCopies()[family] << copyFamilies;
     }
 }
 
-// The program's copies of a family a language adds, added to Qt's faces the first time a language
-// asks for the family.
+// The program's copies of a family: those built in (the browser's cut stand-ins), then those of
+// the language being spoken (the faces it adds, and in a browser what the built-in cuts lack of
+// its letters), added to Qt's faces the first time a language asks for the family.
 QStringList copiesOf(const QString &family)
 {
+    const QStringList builtIn = builtInCopies().value(family);
+    const QString languages = language::facesFolder();
+    if (languages.isEmpty()) {
+        return builtIn;
+    }
     static QHash<QString, QStringList> added;
-    if (const auto known = added.constFind(family); known != added.cend()) {
-        return *known;
+    const QString path = languages + u'/' + family;
+    auto known = added.constFind(path);
+    if (known == added.cend()) {
+        QStringList copies;
+        const QDir folder(path);
+        for (const QString &file : folder.entryList(QDir::Files)) {
+            copies << QFontDatabase::applicationFontFamilies(
+                QFontDatabase::addApplicationFont(folder.filePath(file)));
+        }
+        known = added.insert(path, copies);
     }
-    QStringList copies;
-    const QDir folder(language::facesFolder() + u'/' + family);
-    for (const QString &file : folder.entryList(QDir::Files)) {
-        copies << QFontDatabase::applicationFontFamilies(
-            QFontDatabase::addApplicationFont(folder.filePath(file)));
-    }
-    added.insert(family, copies);
-    return copies;
+    return builtIn + *known;
 }
 
 // Qt 6.4's font cache tells two fonts of the same face apart by how many fallback families they

@@ -6,10 +6,12 @@ names), in English and in every translation, and what a user types into a box: a
 every character typed. For those this keeps the characters the keyboards of the program's
 languages type, and those of Western and Central Europe and Turkey besides: printable ASCII,
 Latin-1 and Latin Extended-A, the quotation marks and dashes of those languages, the bullet,
-the ellipsis and the euro. Anything else typed is drawn by Qt's own faces where they have it.
+the ellipsis and the euro; and the direction marks Qt sets itself. Anything else typed is drawn by
+Qt's own faces where they have it.
 With --translations-only, writes only the characters of the translations given, for a face
-that only one language's texts are drawn in.
-Usage: scripts/shown_characters.py [--translations-only] OUTPUT TRANSLATION.ts...
+that only one language's texts are drawn in; with --sources-only, those of the English texts and
+the box repertoire, which every language shows.
+Usage: scripts/shown_characters.py [--translations-only|--sources-only] OUTPUT TRANSLATION.ts...
 """
 import pathlib
 import sys
@@ -22,6 +24,11 @@ BOX_CHARACTERS = "".join(
     + list("\u2013\u2014\u2018\u2019\u201a\u201c\u201d\u201e\u2022\u2026\u2039\u203a\u20ac"))
 
 
+# The direction marks Qt sets itself around a run that reads the other way (a menu's key names,
+# Ctrl+Z, in a menu of Hebrew): a face without them draws a box in their place.
+DIRECTION_MARKS = "\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069"
+
+
 def texts(ts_file, tags=("source", "translation", "numerusform")):
     """Every English text of a translation file and every translation of it."""
     root = ElementTree.parse(ts_file).getroot()
@@ -31,9 +38,10 @@ def texts(ts_file, tags=("source", "translation", "numerusform")):
                 yield element.text
 
 
-def shown_characters(ts_files, translations_only=False):
-    shown = set() if translations_only else set(BOX_CHARACTERS)
-    tags = ("translation", "numerusform") if translations_only else None
+def shown_characters(ts_files, translations_only=False, sources_only=False):
+    shown = set() if translations_only else set(BOX_CHARACTERS + DIRECTION_MARKS)
+    tags = (("translation", "numerusform") if translations_only
+            else ("source",) if sources_only else None)
     for ts_file in ts_files:
         for text in texts(ts_file, *([tags] if tags else [])):
             # Line breaks and tabs are laid out, not drawn.
@@ -44,9 +52,9 @@ def shown_characters(ts_files, translations_only=False):
 
 if __name__ == "__main__":
     arguments = sys.argv[1:]
-    only = arguments[:1] == ["--translations-only"]
-    arguments = arguments[only:]
+    mode = arguments.pop(0) if arguments[:1] in (["--translations-only"], ["--sources-only"]) else ""
     if len(arguments) < 2:
         sys.exit(__doc__.strip().splitlines()[-1])
-    pathlib.Path(arguments[0]).write_text(shown_characters(arguments[1:], only),
-                                          encoding="utf-8")
+    pathlib.Path(arguments[0]).write_text(
+        shown_characters(arguments[1:], translations_only=mode == "--translations-only",
+                         sources_only=mode == "--sources-only"), encoding="utf-8")

@@ -28,24 +28,29 @@ set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/web/qt.conf
 
 # A browser has no fonts for Qt: the program carries the stand-in faces the designs' faces fall
 # back to, and the ball pictures' bold face beside the regular one Qt brings. It carries each
-# cut down to the characters it can show (scripts/shown_characters.py says which): a few
-# hundred of the thousands the faces hold. Liberation's licence reserves its name for its faces
-# as they are, so its cut faces carry names of their own, each in a folder named for the
-# family it stands in for (design/faces.cpp makes it that family's substitute).
+# cut down to the characters every language shows, the English texts and what a box keeps
+# (scripts/shown_characters.py says which): a few hundred of the thousands the faces hold; each
+# language fetches what its own texts need beyond them as supplements (below). Liberation's
+# licence reserves its name for its faces as they are, so its cut faces carry names of their
+# own, each in a folder named for the family it stands in for (design/faces.cpp makes it that
+# family's substitute).
 set(shown_characters ${CMAKE_CURRENT_BINARY_DIR}/faces/shown_characters.txt)
 add_custom_command(OUTPUT ${shown_characters}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/faces
     COMMAND ${BRELVANE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/shown_characters.py
-        ${shown_characters} ${BRELVANE_TS_FILES} ${qt_translation_texts}
+        --sources-only ${shown_characters} ${BRELVANE_TS_FILES} ${qt_translation_texts}
     DEPENDS ${PROJECT_SOURCE_DIR}/scripts/shown_characters.py ${BRELVANE_TS_FILES}
         ${qt_translations}
     VERBATIM)
 
 set(BRELVANE_WEB_FACES)
 set(BRELVANE_WEB_WHOLE_FACES)
-# Carries FACE cut, under the name CUT_NAME (in a folder named FAMILY) when given.
+set(BRELVANE_WEB_SUPPLEMENTED_FACES)
+set(supplemented_faces)
+# Carries FACE cut, under the name CUT_NAME (in a folder named FAMILY) when given; a language's
+# supplement of it is named SUPPLEMENT, in a folder named for the family it follows.
 function(brelvane_carry_face face)
-    cmake_parse_arguments(PARSE_ARGV 1 carried "" "FAMILY;CUT_NAME" "")
+    cmake_parse_arguments(PARSE_ARGV 1 carried "" "FAMILY;CUT_NAME;SUPPLEMENT" "")
     get_filename_component(whole_name ${face} NAME)
     set(name ${whole_name})
     set(alias ${name})
@@ -64,27 +69,68 @@ function(brelvane_carry_face face)
     # The whole face too, for the test that compares the page's drawing with each.
     set_source_files_properties(${face} PROPERTIES QT_RESOURCE_ALIAS ${whole_name})
     set(BRELVANE_WEB_FACES ${BRELVANE_WEB_FACES} ${cut} PARENT_SCOPE)
+    set(supplemented_faces ${supplemented_faces} "${face}=${carried_SUPPLEMENT}" PARENT_SCOPE)
+    # For the test of the cut faces: the whole face, its cut, and its supplement's file in a
+    # language's supplements.
+    string(REPLACE "=" ";" supplement "${carried_SUPPLEMENT}")
+    list(GET supplement 0 supplement_folder)
+    list(GET supplement 1 supplement_family)
+    string(REPLACE " " "" supplement_file "${supplement_family}")
+    get_filename_component(extension ${face} LAST_EXT)
+    string(REGEX REPLACE ".*-" "" style "${whole_name}")
+    get_filename_component(style ${style} NAME_WLE)
+    set(BRELVANE_WEB_SUPPLEMENTED_FACES ${BRELVANE_WEB_SUPPLEMENTED_FACES}
+        "${face}=${cut}=${supplement_folder}/${supplement_file}-${style}${extension}" PARENT_SCOPE)
     set(BRELVANE_WEB_WHOLE_FACES ${BRELVANE_WEB_WHOLE_FACES} ${face} PARENT_SCOPE)
 endfunction()
 
 set(comic_neue /usr/share/fonts/opentype/comic-neue)
 set(liberation /usr/share/fonts/truetype/liberation2)
-brelvane_carry_face(${comic_neue}/ComicNeue-Regular.otf)
-brelvane_carry_face(${comic_neue}/ComicNeue-Bold.otf)
+brelvane_carry_face(${comic_neue}/ComicNeue-Regular.otf
+    SUPPLEMENT "Comic Neue=Brelvane Comic Extra")
+brelvane_carry_face(${comic_neue}/ComicNeue-Bold.otf
+    SUPPLEMENT "Comic Neue=Brelvane Comic Extra")
 brelvane_carry_face(${liberation}/LiberationSans-Regular.ttf
-    FAMILY "Liberation Sans" CUT_NAME "Brelvane Sans")
+    FAMILY "Liberation Sans" CUT_NAME "Brelvane Sans"
+    SUPPLEMENT "Liberation Sans=Brelvane Sans Extra")
 brelvane_carry_face(${liberation}/LiberationSans-Bold.ttf
-    FAMILY "Liberation Sans" CUT_NAME "Brelvane Sans")
+    FAMILY "Liberation Sans" CUT_NAME "Brelvane Sans"
+    SUPPLEMENT "Liberation Sans=Brelvane Sans Extra")
 brelvane_carry_face(${liberation}/LiberationSerif-Regular.ttf
-    FAMILY "Liberation Serif" CUT_NAME "Brelvane Serif")
+    FAMILY "Liberation Serif" CUT_NAME "Brelvane Serif"
+    SUPPLEMENT "Liberation Serif=Brelvane Serif Extra")
 brelvane_carry_face(${liberation}/LiberationSerif-Bold.ttf
-    FAMILY "Liberation Serif" CUT_NAME "Brelvane Serif")
-brelvane_carry_face(/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+    FAMILY "Liberation Serif" CUT_NAME "Brelvane Serif"
+    SUPPLEMENT "Liberation Serif=Brelvane Serif Extra")
+brelvane_carry_face(/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+    SUPPLEMENT "DejaVu Sans=Brelvane Bold Extra")
 
 # Each language's files, which the page fetches only for the language chosen: the program's
 # translations and Qt's, and the faces the language adds (design/language_faces.cmake cuts them).
-foreach(language qm qt_qm IN ZIP_LISTS BRELVANE_LANGUAGES BRELVANE_QM_FILES qt_translations)
+# And what the carried stand-ins lack of the language's texts (scripts/cut_supplements.py).
+set(supplements_done)
+foreach(language qm qt_qm ts_file qt_ts IN ZIP_LISTS BRELVANE_LANGUAGES BRELVANE_QM_FILES
+        qt_translations BRELVANE_TS_FILES qt_translation_texts)
     install(FILES ${qm} ${qt_qm} DESTINATION languages/${language})
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/languages/${language}/supplements)
+    set(done ${CMAKE_CURRENT_BINARY_DIR}/languages/${language}/supplements.done)
+    set(faces)
+    foreach(supplemented IN LISTS supplemented_faces)
+        string(REGEX REPLACE "=.*" "" face "${supplemented}")
+        list(APPEND faces ${face})
+    endforeach()
+    add_custom_command(OUTPUT ${done}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${BRELVANE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/cut_supplements.py
+            ${folder} ${done} ${shown_characters} ${ts_file} ${qt_ts} -- ${supplemented_faces}
+        DEPENDS ${PROJECT_SOURCE_DIR}/scripts/cut_supplements.py
+            ${PROJECT_SOURCE_DIR}/scripts/cut_face.py ${shown_characters} ${ts_file} ${qt_qm}
+            ${faces}
+        COMMENT "Cutting what the carried faces lack of ${language}'s texts" VERBATIM)
+    list(APPEND supplements_done ${done})
+    list(APPEND BRELVANE_WEB_LANGUAGE_SUPPLEMENTS "${ts_file}=${folder}")
+    install(DIRECTORY ${folder}/ DESTINATION languages/${language}/faces)
 endforeach()
 foreach(carried IN LISTS BRELVANE_LANGUAGE_FACE_FILES)
     string(REPLACE "=" ";" carried "${carried}")
@@ -93,7 +139,7 @@ foreach(carried IN LISTS BRELVANE_LANGUAGE_FACE_FILES)
     get_filename_component(folder "${alias}" DIRECTORY)
     install(FILES ${cut} DESTINATION languages/${folder})
 endforeach()
-add_custom_target(brelvane_language_files ALL DEPENDS ${qt_translations})
+add_custom_target(brelvane_language_files ALL DEPENDS ${qt_translations} ${supplements_done})
 
 # What a program run by the page carries besides its code: faces and qt.conf.
 function(brelvane_carry_page_files target)
@@ -115,4 +161,6 @@ brelvane_carry_page_files(brelvane_whole_faces ${BRELVANE_WEB_WHOLE_FACES})
 set(BRELVANE_WEB_FACES ${BRELVANE_WEB_FACES} PARENT_SCOPE)
 set(BRELVANE_WEB_WHOLE_FACES ${BRELVANE_WEB_WHOLE_FACES} PARENT_SCOPE)
 set(BRELVANE_SHOWN_CHARACTERS ${shown_characters} PARENT_SCOPE)
+set(BRELVANE_WEB_SUPPLEMENTED_FACES ${BRELVANE_WEB_SUPPLEMENTED_FACES} PARENT_SCOPE)
+set(BRELVANE_WEB_LANGUAGE_SUPPLEMENTS ${BRELVANE_WEB_LANGUAGE_SUPPLEMENTS} PARENT_SCOPE)
 set(BRELVANE_QT_TRANSLATION_TEXTS ${qt_translation_texts} PARENT_SCOPE)

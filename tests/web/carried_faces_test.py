@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """The faces the browser build carries, cut, against the whole faces they were cut from.
 
-Each cut face must keep every character of every text, in English and in every translation
-(the program's and Qt's words it shows), that its whole face has, and what a box keeps of the
-keyboards of Europe and Turkey; draw each kept character exactly as the whole face does (the
-outline, its hinting, its advance) with the same metrics; keep the copyright and the licence;
-and present no name its licence reserves for the whole face.
-Usage: carried_faces_test.py --translations TS... --licences COPYRIGHT... --faces WHOLE=CUT...
+Each cut face must keep every character of the English texts (the program's and Qt's words it
+shows) that its whole face has, and what a box keeps of the keyboards of Europe and Turkey; with
+the supplement a language fetches of it, every character of that language's texts too. Each cut
+and each supplement must draw each kept character exactly as the whole face does (the outline,
+its hinting, its advance) with the same metrics, keep the copyright and the licence, and present
+no name its licence reserves for the whole face.
+Usage: carried_faces_test.py --translations TS... --licences COPYRIGHT...
+       --faces WHOLE=CUT=SUPPLEMENT... --languages TS=SUPPLEMENTS_DIR...
 """
 import argparse
+import pathlib
 import re
 import sys
 import unicodedata
@@ -33,13 +36,14 @@ def fail(message):
     failures.append(message)
 
 
-def translated_texts(ts_files):
-    """Every text of every translation file, with where it comes from."""
+def translated_texts(ts_files, tags=("source", "translation", "numerusform")):
+    """Every text of the translation files (the English, the translations or both), with where it
+    comes from."""
     for ts_file in ts_files:
         root = ElementTree.parse(ts_file).getroot()
         for message in root.iter("message"):
             for element in message.iter():
-                if element.tag in ("source", "translation", "numerusform") and element.text:
+                if element.tag in tags and element.text:
                     yield ts_file, element.text
 
 
@@ -61,9 +65,11 @@ def outline(font, glyph):
     return pen.value
 
 
-def check_characters(whole, cut, name, texts):
+def check_characters(whole, cut, name, texts, supplement=None):
     whole_map = whole.getBestCmap()
-    cut_map = cut.getBestCmap()
+    cut_map = dict(cut.getBestCmap())
+    if supplement is not None:
+        cut_map.update(supplement.getBestCmap())
     missing = {}
     for where, text in texts:
         for character in text:
@@ -124,17 +130,27 @@ def main():
     parser.add_argument("--translations", nargs="+", required=True)
     parser.add_argument("--licences", nargs="+", required=True)
     parser.add_argument("--faces", nargs="+", required=True)
+    parser.add_argument("--languages", nargs="+", required=True)
     arguments = parser.parse_args()
-    texts = list(translated_texts(arguments.translations))
+    english = list(translated_texts(arguments.translations, ("source",)))
     reserved = reserved_names(arguments.licences)
     if "Liberation" not in reserved:
         fail(f"the licences reserve {sorted(reserved)}, and not Liberation, as Debian's says")
-    for pair in arguments.faces:
-        whole_file, cut_file = pair.split("=")
+    for entry in arguments.faces:
+        whole_file, cut_file, supplement_name = entry.split("=")
         whole, cut = TTFont(whole_file), TTFont(cut_file)
-        check_characters(whole, cut, cut_file, texts)
+        check_characters(whole, cut, cut_file, english)
         check_drawing(whole, cut, cut_file)
         check_names(whole, cut, cut_file, reserved)
+        for language in arguments.languages:
+            ts_file, supplements = language.split("=")
+            supplement_file = pathlib.Path(supplements) / supplement_name
+            supplement = TTFont(supplement_file) if supplement_file.exists() else None
+            check_characters(whole, cut, f"{cut_file} with {ts_file}'s supplement",
+                             list(translated_texts([ts_file])), supplement)
+            if supplement is not None:
+                check_drawing(whole, supplement, str(supplement_file))
+                check_names(whole, supplement, str(supplement_file), reserved)
     for failure in failures:
         print(f"FAILED: {failure}", file=sys.stderr)
     if failures:
