@@ -5,7 +5,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRegion>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 namespace brelvane::design {
 namespace {
@@ -46,17 +48,27 @@ class Label final : public QLabel
             clearMask();
             return;
         }
-        const int placing = fontMetrics().horizontalAdvance(caption.first(blanks));
-        // From where the first glyph's ink may begin, which can be before its advance.
-        if (layoutDirection() == Qt::RightToLeft) {
-            const int right = width() - 1 - contentsRect().right() + placing +
-                              std::min(0, fontMetrics().rightBearing(caption.at(blanks)));
-            setMask(QRegion(rect().adjusted(0, 0, -right, 0)));
+        // Where the caption lies: at the edge the label starts from. Its blanks lead it in the
+        // direction its own letters run (" ???" left to right, whatever the window), so they lie
+        // on its left, or in a caption of Hebrew on its right. Measured in fractions of a pixel,
+        // and only whole pixels of blank left uncovered, from where the first glyph's ink may
+        // begin, which can be before its advance.
+        const QFontMetricsF metrics(font());
+        const qreal width = metrics.horizontalAdvance(caption);
+        const qreal placing = metrics.horizontalAdvance(caption.first(blanks));
+        const QRect area = contentsRect();
+        const bool fromTheRight =
+            QStyle::visualAlignment(layoutDirection(), alignment()).testFlag(Qt::AlignRight);
+        const qreal start = fromTheRight ? area.right() + 1 - width : area.left();
+        if (caption.isRightToLeft()) {
+            const qreal end =
+                start + width - placing - std::min(0.0, metrics.rightBearing(caption.at(blanks)));
+            setMask(QRegion(rect().adjusted(0, 0, int(std::ceil(end)) - rect().width(), 0)));
             return;
         }
-        const int left = contentsRect().left() + placing +
-                         std::min(0, fontMetrics().leftBearing(caption.at(blanks)));
-        setMask(QRegion(rect().adjusted(left, 0, 0, 0)));
+        const qreal begin =
+            start + placing + std::min(0.0, metrics.leftBearing(caption.at(blanks)));
+        setMask(QRegion(rect().adjusted(int(std::floor(begin)), 0, 0, 0)));
     }
 };
 

@@ -279,6 +279,7 @@ MirrorNode AccessibleMirror::describe(QAccessibleInterface *node, quint32 parent
     mirrored.readOnly = state.readOnly || (mirrored.kind == Kind::TextBox && !state.editable);
     if (const QWidget *const widget = widgetOf(node)) {
         mirrored.tabStop = widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0;
+        mirrored.rightToLeft = widget->layoutDirection() == Qt::RightToLeft;
         mirrored.number = mirrored.kind == Kind::TextBox &&
                           (widget->inputMethodHints() & (Qt::ImhPreferNumbers | Qt::ImhDigitsOnly |
                                                          Qt::ImhFormattedNumbersOnly)) != 0;

@@ -118,6 +118,9 @@ function brelvaneAccessibleMirror(root, program, texts) {
     if (kind === 'textbox') {
       element.readOnly = node.readOnly;
       setAttribute(element, 'inputmode', node.number ? 'numeric' : null);
+      // A box's text runs as the program's box runs it: a result row's games left to right
+      // in a page that runs right to left.
+      element.dir = node.rightToLeft ? 'rtl' : 'ltr';
     }
     if (kind === 'radio') {
       element.checked = node.checked;

@@ -63,6 +63,7 @@ QJsonObject nodeJson(const MirrorNode &node)
         {u"checked"_s, node.checked},
         {u"exclusive"_s, node.exclusive},
         {u"readOnly"_s, node.readOnly},
+        {u"rightToLeft"_s, node.rightToLeft},
         {u"number"_s, node.number},
         {u"opensMenu"_s, node.opensMenu},
         {u"expanded"_s, node.expanded},

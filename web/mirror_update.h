@@ -53,6 +53,9 @@ struct MirrorNode
     // A checkable menu item of a group in which only one is checked.
     bool exclusive = false;
     bool readOnly = false;
+    // Its text runs right to left, as the program's windows in Hebrew do; a result row's games
+    // run left to right in every language.
+    bool rightToLeft = false;
     // A box a number is typed into: a phone's keyboard offers digits.
     bool number = false;
     // A menu item that opens a menu, and whether that menu is open.

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QProxyStyle>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -87,14 +88,38 @@ bool alike(QRgb first, QRgb second)
 }
 
 // The run of question marks in a label's caption, from the left of its first to the right of its
-// last, in the label's logical coordinates.
+// last, in the label's logical coordinates. Left to right, they begin where what comes before
+// them ends; right to left, they lie where the label's one line, laid out in the direction its
+// letters run and aligned to the label's right, puts them.
 QPair<int, int> questionMarks(const QLabel *label)
 {
     const QFontMetrics metrics = label->fontMetrics();
     const QString caption = label->text();
     const qsizetype at = caption.indexOf(u"???"_s);
-    const int left = label->contentsRect().left() + metrics.horizontalAdvance(caption.first(at));
-    return {left, left + metrics.horizontalAdvance(u"???"_s)};
+    const QRect area = label->contentsRect();
+    if (label->layoutDirection() == Qt::LeftToRight) {
+        const int left = area.left() + metrics.horizontalAdvance(caption.first(at));
+        return {left, left + metrics.horizontalAdvance(u"???"_s)};
+    }
+    QTextOption option(QStyle::visualAlignment(Qt::RightToLeft, label->alignment()) |
+                       Qt::AlignAbsolute);
+    option.setTextDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    QTextLayout layout(caption, label->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    const qreal start = line.cursorToX(int(at));
+    const qreal end = line.cursorToX(int(at + 3));
+    return {area.left() + int(std::round(std::min(start, end))),
+            area.left() + int(std::round(std::max(start, end)))};
+}
+
+// Whether a window runs right to left, as the language spoken has it.
+bool rightToLeft(const QWidget *window)
+{
+    return window->layoutDirection() == Qt::RightToLeft;
 }
 
 // Where one control's text lies under another control, which is allowed only for the question
@@ -186,12 +211,14 @@ QList<QPoint> showingInk(QLabel *label, int left, int right)
 // whole in a box the design made for a shorter word.
 bool setCloser(const brelvane::OptionButton *option)
 {
-    QStyleOptionButton style;
-    style.initFrom(option);
-    const int designedLeft =
-        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).right() +
-        1 + option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
-    return option->captionRect().left() < designedLeft;
+    const QRect indicator = option->indicatorRect();
+    const int spacing =
+        option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
+    // Right to left, the caption ends left of the circle.
+    if (option->layoutDirection() == Qt::RightToLeft) {
+        return option->captionRect().right() > indicator.left() - 1 - spacing;
+    }
+    return option->captionRect().left() < indicator.right() + 1 + spacing;
 }
 
 // The captions that may be set closer: the favourite's "No" where the language's word for it is
@@ -202,15 +229,11 @@ struct CloserCaption
     QLatin1String control;
     QLatin1String language;
 };
-// clang-format off
 constexpr CloserCaption CloserCaptions[]{
-    {"Form1"_L1, "Option4"_L1, "de"_L1},
-    {"Form1"_L1, "Option4"_L1, "fr"_L1},
-    {"Form1"_L1, "Option4"_L1, "pt_BR"_L1},
-    {"Form1"_L1, "Option4"_L1, "ru"_L1},
+    {"Form1"_L1, "Option4"_L1, "de"_L1},    {"Form1"_L1, "Option4"_L1, "fr"_L1},
+    {"Form1"_L1, "Option4"_L1, "pt_BR"_L1}, {"Form1"_L1, "Option4"_L1, "ru"_L1},
     {"Form1"_L1, "Option4"_L1, "tr"_L1},
 };
-// clang-format on
 
 bool maySetCloser(const QString &design, const QString &control, const QString &language)
 {
@@ -452,8 +475,11 @@ void TestLook::textRunsLandWhereTheDesignPutThem()
     // English: a pixel alone reads as touching it. (As close as a blank only where the design face
     // itself is installed: the stand-in's words are narrower, and widening them more would push
     // "Number of Games:", set in the same size, out of its label.)
-    const int gap = inkLeft(window->findChild<QLabel *>(u"Label6"_s)) -
-                    inkRight(window->findChild<QLabel *>(u"Label3"_s)) - 1;
+    // Right to left, they follow it on its left.
+    auto *const total = window->findChild<QLabel *>(u"Label3"_s);
+    auto *const totalMarks = window->findChild<QLabel *>(u"Label6"_s);
+    const int gap = rightToLeft(window) ? inkLeft(total) - inkRight(totalMarks) - 1
+                                        : inkLeft(totalMarks) - inkRight(total) - 1;
     QVERIFY2(gap >= 2 && gap <= 4, qPrintable(u"gap %1 px"_s.arg(gap)));
 
     // The cyan question marks lie over those of "Pick ??? Numbers:" and hide them whole: no
@@ -467,7 +493,9 @@ void TestLook::textRunsLandWhereTheDesignPutThem()
         qPrintable(u"%1 pixels of the question marks show, the first at %2,%3"_s.arg(sliver.size())
                        .arg(sliver.isEmpty() ? 0 : sliver.first().x())
                        .arg(sliver.isEmpty() ? 0 : sliver.first().y())));
-    const int shift = inkLeft(cyan) - (pick->mapTo(window, QPoint(marksLeft, 0)).x());
+    const int shift = rightToLeft(window)
+                          ? inkRight(cyan) - pick->mapTo(window, QPoint(marksRight, 0)).x()
+                          : inkLeft(cyan) - pick->mapTo(window, QPoint(marksLeft, 0)).x();
     QVERIFY2(std::abs(shift) <= 2, qPrintable(u"the cyan marks stand %1 px off"_s.arg(shift)));
 
     // The calculator's entries stand over the runs of blanks in its sentence.

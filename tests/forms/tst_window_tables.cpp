@@ -5,6 +5,7 @@
 #include "support/prepare_window_tests.h"
 #include "support/recording_runtime.h"
 #include "textbox/text_box.h"
+#include "translations/language.h"
 #include "widgets/option_button.h"
 
 #include <QCoreApplication>
@@ -77,12 +78,23 @@ bool placedByBlanks(const QLabel &label)
            !label.text().trimmed().isEmpty();
 }
 
-// The program's windows built while the application runs right to left, as in Hebrew.
+// The program speaking the first language of its table that runs right to left (Hebrew), as its
+// users start it, for as long as this lives: the application runs right to left because the
+// language does.
 class RightToLeft
 {
   public:
-    RightToLeft() { QGuiApplication::setLayoutDirection(Qt::RightToLeft); }
-    ~RightToLeft() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    RightToLeft()
+    {
+        for (const QString &language : brelvane::language::spoken()) {
+            brelvane::language::speak(language);
+            if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+                return;
+            }
+        }
+        qFatal("no language of the program's table runs right to left");
+    }
+    ~RightToLeft() { brelvane::language::speak({}); }
     RightToLeft(const RightToLeft &) = delete;
     RightToLeft &operator=(const RightToLeft &) = delete;
 };
@@ -192,12 +204,19 @@ void TestWindowTables::mirrorsEveryRowRightToLeft()
              designed.translated(parentWidth - designed.width() - 2 * designed.left(), 0));
     QCOMPARE(widget->layoutDirection(),
              control.traits.testFlag(Trait::LeftToRight) ? Qt::LeftToRight : Qt::RightToLeft);
-    // A label's blanks before its caption leave what lies beneath them in sight, on its right.
+    // A label's blanks before its caption leave what lies beneath them in sight: on its right
+    // before a caption of Hebrew, on its left before one that runs left to right (" ???"), as
+    // the caption's own letters lay it out.
     if (const auto *const label = qobject_cast<const QLabel *>(widget);
         label != nullptr && placedByBlanks(*label)) {
         const QRect covered = label->mask().boundingRect();
-        QCOMPARE(covered.left(), 0);
-        QVERIFY(covered.right() < label->width() - 1);
+        if (label->text().isRightToLeft()) {
+            QCOMPARE(covered.left(), 0);
+            QVERIFY(covered.right() < label->width() - 1);
+        } else {
+            QVERIFY(covered.left() > 0);
+            QCOMPARE(covered.right(), label->width() - 1);
+        }
     }
     // An option button's circle is on the right, its caption left of it.
     if (const auto *const option = qobject_cast<const brelvane::OptionButton *>(widget)) {

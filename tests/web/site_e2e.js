@@ -2,7 +2,7 @@
 // headless. Clicks the main window by the design's positions, draws six games of six from 49,
 // copies them and reads the system clipboard back through the page; works the calculator, the
 // lucky number and the Help windows; checks what the page's live region tells screen readers;
-// then the same in a German browser, on a phone-sized touch screen, offline, in browsers without
+// then the same in a German, a Japanese and a Hebrew browser, on a phone-sized touch screen, offline, in browsers without
 // WebAssembly or WebGL, and served without compression. The program comes with Brotli, and the
 // service worker keeps it as the browser read it.
 // Usage: node site_e2e.js SITE_DIR
@@ -13,6 +13,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {
   serveSite, launchChromium, framesLater, titleBars, clientOrigin, mainWindowOrigin, root,
+  languageRows,
 } = require('../../scripts/web_session.js');
 const { translation } = require('./ts_texts.js');
 
@@ -130,12 +131,12 @@ const menuOpened = (page) => page.waitForFunction(() => document.querySelector('
 const closeBox = (title) => ({ x: title.right - 9, y: (title.top + title.bottom) / 2 });
 
 // Fills the main window's boxes, chooses No for the favourite and draws; gives the games told.
-async function drawGames(page, main, games, picks, total) {
-  await typeInto(page, centreOf('Form1.Text1', main), games);
-  await typeInto(page, centreOf('Form1.Text2', main), picks);
-  await typeInto(page, centreOf('Form1.Text3', main), total);
-  await click(page, centreOf('Form1.Option4', main));
-  return nextAnnouncement(page, () => click(page, centreOf('Form1.Command1', main)));
+async function drawGames(page, main, games, picks, total, placed = centreOf) {
+  await typeInto(page, placed('Form1.Text1', main), games);
+  await typeInto(page, placed('Form1.Text2', main), picks);
+  await typeInto(page, placed('Form1.Text3', main), total);
+  await click(page, placed('Form1.Option4', main));
+  return nextAnnouncement(page, () => click(page, placed('Form1.Command1', main)));
 }
 
 // Each line of the clipboard's text: "Game  1:   " and six different numbers from 1 to 49, each
@@ -166,6 +167,9 @@ async function desktopInEnglish(browser, url) {
 
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
   assert.equal(await page.title(), 'Brelvane: lottery number picker');
+  // English, the design's own, fetches no language's files.
+  assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
+    .map((entry) => entry.name).filter((name) => name.includes('/languages/'))), []);
   // Screen readers read the windows from the page's mirror of them, not the canvas.
   assert.equal(await page.$eval('#screen', (screen) => screen.getAttribute('aria-hidden')), 'true');
   const main = await mainWindowOrigin(page);
@@ -291,20 +295,51 @@ async function desktopInEnglish(browser, url) {
   await page.close();
 }
 
-async function desktopInGerman(url) {
-  const browser = await launchChromium({ language: 'de-DE' });
+// A desktop browser in another language of the table: the page and the windows speak it, the page
+// fetched that language's files and no other's, and a Draw is told in it. Right to left (Hebrew),
+// the page runs so, the main window is the design mirrored, clicked where the mirror puts each
+// control, and the result rows' games still read left to right.
+async function desktopIn(language, url) {
+  const tag = language.replace('_', '-');
+  const { direction } = languageRows().find((row) => row.code === language);
+  const browser = await launchChromium({ language: tag });
   try {
     const page = await browser.newPage();
     const trouble = await watch(page, url);
     await page.setViewport({ width: 1024, height: 768 });
     await openSite(page, url);
-    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
-    assert.equal(await page.title(), translation('de', 'WebPage', 'Brelvane: lottery number picker'));
+    assert.equal(await page.evaluate(() => document.documentElement.lang), tag);
+    assert.equal(await page.evaluate(() => document.documentElement.dir), direction);
+    assert.equal(await page.title(),
+      translation(language, 'WebPage', 'Brelvane: lottery number picker'));
+    const fetched = (await page.evaluate(() => performance.getEntriesByType('resource')
+      .map((entry) => decodeURIComponent(new URL(entry.name).pathname))))
+      .filter((file) => file.includes('/languages/'));
+    assert.ok(fetched.some((file) => file.endsWith(`/brelvane_${language}.qm`)),
+      `${language}'s translations fetched: ${fetched}`);
+    assert.deepEqual(fetched.filter((file) => !file.startsWith(`/languages/${language}/`)), [],
+      `only ${language}'s own files fetched`);
+
     const main = await mainWindowOrigin(page);
-    const told = await drawGames(page, main, '1', '6', '49');
-    const game = translation('de', 'brelvane::MainWindow', 'Game %1: %2.').replace('%1', '1');
+    const [client] = [positions.get('Form1.client')];
+    const placed = direction === 'rtl'
+      ? (control, origin) => {
+        const centre = centreOf(control, origin);
+        return { ...centre, x: 2 * origin.x + client[2] - centre.x };
+      }
+      : centreOf;
+    const element = (design) => page.$eval(`#windows [data-design="${design}"]`,
+      (found) => ({ ...found.getBoundingClientRect().toJSON(), dir: found.dir }));
+    const [games, asked, row] = await Promise.all(['Text1', 'Label1', 'Text4'].map(element));
+    assert.equal(games.right < asked.left, direction === 'rtl', 'the games box beside its label');
+    assert.equal(row.dir, 'ltr', 'a result row reads left to right');
+
+    const told = await drawGames(page, main, '1', '6', '49', placed);
+    const game = translation(language, 'brelvane::MainWindow', 'Game %1: %2.').replace('%1', '1');
     const [before, after] = game.split('%2');
-    assert.ok(told.startsWith(before) && told.endsWith(after), `told in German: ${told}`);
+    assert.ok(told.startsWith(before) && told.endsWith(after), `told in ${language}: ${told}`);
+    assert.match(told.slice(before.length, told.length - after.length),
+      /^\d{1,2}(, \d{1,2}){5}$/, `the game's numbers in order: ${told}`);
     assert.deepEqual(trouble, []);
   } finally {
     await browser.close();
@@ -430,8 +465,10 @@ async function main() {
     console.log('without WebAssembly or WebGL: passed');
     await phone(browser, server.url);
     console.log('phone: passed');
-    await desktopInGerman(server.url);
-    console.log('desktop, in German: passed');
+    for (const language of ['de', 'ja', 'he']) {
+      await desktopIn(language, server.url);
+      console.log(`desktop, in ${language}: passed`);
+    }
     await uncompressed(browser);
     console.log('served uncompressed: passed');
   } finally {

@@ -4,6 +4,7 @@
 #include "support/recording_runtime.h"
 #include "support/scripted_random.h"
 #include "textbox/text_box.h"
+#include "translations/language.h"
 #include "web/accessible_mirror.h"
 #include "web/page_keys.h"
 #include "web/page_windows.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,6 +163,7 @@ class TestAccessibleMirror : public QObject
     void mirrorsWhatADesktopScreenReaderFinds();
     void leavesOutWhatADesktopScreenReaderSkips();
     void placesEachObjectWhereItIsDrawn();
+    void boxesRunAsTheProgramsDoRightToLeft();
     void tellsADrawAsTheRowsTextsOnly();
     void editsFromThePageReachTheBoxOnce_data();
     void editsFromThePageReachTheBoxOnce();
@@ -259,6 +262,37 @@ void TestAccessibleMirror::placesEachObjectWhereItIsDrawn()
     // Moved, the window and all it holds are told where they are now.
     shown.main.move(shown.main.pos() + QPoint(40, 30));
     QTRY_COMPARE(shown.page.the(Kind::Button, u"Draw"_s).rect, onScreen(*draw));
+}
+
+// In a language written right to left the boxes run so, and are where the mirrored window draws
+// them; a result row's games still run left to right, in the page as in the program.
+void TestAccessibleMirror::boxesRunAsTheProgramsDoRightToLeft()
+{
+    const auto rightToLeft = [] {
+        for (const QString &language : brelvane::language::spoken()) {
+            brelvane::language::speak(language);
+            if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY2(rightToLeft(), "no language of the program's table runs right to left");
+    {
+        MirroredMainWindow shown;
+        TextBox *const games = shown.box("Text1");
+        const MirrorNode &gamesNode = shown.page.the(Kind::TextBox, games->accessibleName());
+        QVERIFY(gamesNode.rightToLeft);
+        QCOMPARE(gamesNode.rect, onScreen(*games));
+        TextBox *const row = shown.box("Text4");
+        const MirrorNode &rowNode = shown.page.the(Kind::TextBox, row->accessibleName());
+        QVERIFY(!rowNode.rightToLeft);
+        QCOMPARE(rowNode.rect, onScreen(*row));
+        // Mirrored: the games' box left of the label that asks for it.
+        QVERIFY(games->geometry().right() <
+                shown.main.findChild<QLabel *>(u"Label1"_s)->geometry().left());
+    }
+    brelvane::language::speak({});
 }
 
 // A Draw writes the rows, and the page is told the rows' new texts and nothing else: every
