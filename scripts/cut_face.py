@@ -38,9 +38,21 @@ MEASURED_BY = "".join((
 NAME_RECORDS = (1, 3, 4, 6, 16, 18, 21)
 
 
-def cut(face, characters):
+# The layout features of vertical text, which the program never sets.
+VERTICAL = {"vert", "vrt2", "vrtr", "vkna", "vhal", "vpal", "valt", "vkrn"}
+
+
+def layout_features(horizontal_only):
+    """Every layout feature of the face; or those a shaper applies to horizontal text by itself
+    (fontTools' default list, less vertical text's), without the alternates a user would have to
+    pick, which the program never does."""
+    if not horizontal_only:
+        return ["*"]
+    return sorted(set(subset.Options().layout_features) - VERTICAL)
+
+
+def cut(face, characters, horizontal_only=False):
     options = subset.Options()
-    options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.name_legacy = True
@@ -50,6 +62,7 @@ def cut(face, characters):
     # The glyphs keep the bounds they were drawn with: FreeType places an outline by them.
     path, _, index = face.partition("#")
     font = TTFont(path, recalcBBoxes=False, fontNumber=int(index or 0))
+    options.layout_features = layout_features(horizontal_only)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(character) for character in characters + MEASURED_BY])
     subsetter.subset(font)
@@ -142,7 +155,8 @@ def fit_line(font):
 
 def main(face, characters_file, output, family=None, fit=None):
     characters = pathlib.Path(characters_file).read_text(encoding="utf-8")
-    font = cut(face, characters)
+    # A copy fitted to the design's lines draws only the horizontal lines of its windows.
+    font = cut(face, characters, horizontal_only=fit is not None)
     if fit is not None:
         if fit != (1, 0):
             scale(font, *fit)
