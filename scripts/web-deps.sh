@@ -16,7 +16,7 @@ packages=(
     python3-fonttools brotli gzip
     googletest chromium nodejs
     # The page in the other engines, and read by screen readers, on an X display of its own.
-    firefox-esr webkit2gtk-driver xvfb xauth openbox wmctrl xdotool xclip imagemagick
+    firefox-esr webkit2gtk-driver xvfb xauth x11-utils openbox wmctrl xdotool xclip imagemagick
     dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils
 )

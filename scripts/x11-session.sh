@@ -46,11 +46,30 @@ x11_wait_for() {
     return 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY. Returns 1 when it cannot start.
+# Starts Xvfb on a free display and exports DISPLAY, once a client reaches it. Returns 1 when
+# it cannot start. Beside other tests' servers starting at the same moment, a display that Xvfb
+# named has been seen not to take a client; such a server is stopped and another started.
 x11_start_xvfb() {
     command -v Xvfb >/dev/null || return 1
     [[ -n "$x11_tmp" ]] || x11_tmp=$(mktemp -d)
+    local attempt
+    for attempt in 1 2 3; do
+        if x11_launch_xvfb && x11_wait_for xdpyinfo; then
+            return 0
+        fi
+        echo "Xvfb, attempt $attempt: no client reached display ${DISPLAY:-(none)}" >&2
+        cat "$x11_tmp/xvfb.log" >&2
+        kill "${x11_pids[-1]}" 2>/dev/null || true
+        wait "${x11_pids[-1]}" 2>/dev/null || true
+        unset 'x11_pids[-1]'
+    done
+    return 1
+}
+
+# Starts one Xvfb on a free display and exports the display it names.
+x11_launch_xvfb() {
     local display_file="$x11_tmp/display"
+    rm -f "$display_file"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" \
         >"$x11_tmp/xvfb.log" 2>&1 &
     x11_pids+=($!)
