@@ -5,7 +5,7 @@
 # program is driven by the keyboard alone and every step checked against what Orca says
 # (orca_e2e.py). Everything it starts, it stops; it fails if anything is left running. With a
 # language, the whole desktop speaks it: the program, Orca and espeak-ng's voice.
-# Usage: orca_e2e.sh PROGRAM [de]
+# Usage: orca_e2e.sh PROGRAM [de|ja|he]
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,10 +21,29 @@ if [[ ${2:-} != --inside ]]; then
     exit
 fi
 language=$3
-ready="Screen reader on."
-if [[ $language == de ]]; then
-    export LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
-    ready="Bildschirmleser an."
+# What Orca says once it is on, in each language it is run in: its own words, from its
+# translations (its Japanese one has none for it). The program's words come from the program's.
+declare -A screen_reader_on=(
+    [en]="Screen reader on."
+    [de]="Bildschirmleser an."
+    [ja]="Screen reader on."
+    [he]="מקריא מסך פעיל."
+)
+ready=${screen_reader_on[$language]:-}
+[[ -n $ready ]] || { echo "FAILED: Orca is not run in '$language'" >&2; exit 1; }
+if [[ $language != en ]]; then
+    # shellcheck source=../../scripts/languages.sh
+    source "$here/../../scripts/languages.sh"
+    locale=$(paste <(language_column code) <(language_column locale) |
+        awk -F '\t' -v code="$language" '$1 == code { print $2 }')
+    [[ -n $locale ]] || { echo "FAILED: translations/languages.tsv has no $language" >&2; exit 1; }
+    # Without the locale the program and Orca would quietly fall back to ASCII. Read whole:
+    # grep stopping early would break locale's pipe, which pipefail counts as a failure.
+    if ! grep -qix "$locale\.utf-\?8" <<<"$(locale -a)"; then
+        echo "FAILED: no locale $locale.UTF-8; scripts/generate-locales.sh makes it" >&2
+        exit 1
+    fi
+    export LANGUAGE=$language LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8
 fi
 
 # shellcheck source=../../scripts/desktop-session.sh
@@ -48,7 +67,7 @@ session_start_orca "$speech_log" "$ready" || {
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 x11_start_brelvane "$program"
 # Orca's whole debug log is kept where BRELVANE_ORCA_LOG names, to see why a step failed.
-if ! /usr/bin/python3 "$here/orca_e2e.py" "$speech_log" "$language"; then
+if ! /usr/bin/python3 "$here/orca_e2e.py" "$speech_log" "$language" "${x11_window:?}"; then
     [[ -z ${BRELVANE_ORCA_LOG:-} ]] || cp "$speech_log" "$BRELVANE_ORCA_LOG"
     echo "What Orca said:" >&2
     grep -a "SPEECH OUTPUT" "$speech_log" | tail -n 40 >&2
