@@ -6,7 +6,8 @@ names), in English and in every translation, and what a user types into a box: a
 every character typed. For those this keeps the characters the keyboards of the program's
 languages type, and those of Western and Central Europe and Turkey besides: printable ASCII,
 Latin-1 and Latin Extended-A, the quotation marks and dashes of those languages, the bullet,
-the ellipsis and the euro; the direction marks Qt sets itself, and the thin and hair spaces.
+the ellipsis and the euro; the direction marks Qt sets itself, the thin and hair spaces, and
+the arrows that name keys.
 Anything else typed is drawn by Qt's own faces where they have it.
 With --translations-only, writes only the characters of the translations given, for a face
 that only one language's texts are drawn in; with --sources-only, those of the English texts and
@@ -29,6 +30,8 @@ BOX_CHARACTERS = "".join(
 DIRECTION_MARKS = "\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069"
 # The thin and the hair space, with which many translations set a caption's gaps to the pixel.
 FINE_SPACES = "\u2009\u200a"
+# The arrows some of Qt's translations name keys by (Italian's ↑ for Up).
+KEY_ARROWS = "".join(chr(code) for code in range(0x2190, 0x219a))
 
 
 def texts(ts_file, tags=("source", "translation", "numerusform")):
@@ -41,7 +44,8 @@ def texts(ts_file, tags=("source", "translation", "numerusform")):
 
 
 def shown_characters(ts_files, translations_only=False, sources_only=False):
-    shown = set() if translations_only else set(BOX_CHARACTERS + DIRECTION_MARKS + FINE_SPACES)
+    every_language = BOX_CHARACTERS + DIRECTION_MARKS + FINE_SPACES + KEY_ARROWS
+    shown = set() if translations_only else set(every_language)
     tags = (("translation", "numerusform") if translations_only
             else ("source",) if sources_only else None)
     for ts_file in ts_files:
