@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#ifdef BRELVANE_WITH_WINDOWS
 #include <QGuiApplication>
+#endif
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -185,11 +187,13 @@ void speak(const QString &language)
         }
     }
     installIn(QCoreApplication::instance());
+#ifdef BRELVANE_WITH_WINDOWS
     // Set outright, so that Qt's own guess from its translations (which the browser carries
     // only some of) never decides it.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr) {
         QGuiApplication::setLayoutDirection(direction());
     }
+#endif
 }
 
 QString speaking()
