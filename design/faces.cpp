@@ -114,25 +114,19 @@ QHash<QString, QStringList> &builtInCopies()
 }
 
 // The families a design face's text is drawn in, in the order Qt tries them for each character:
-// the language's own in place of the face's stand-in, then the family found for the face and
-// the program's copies of it, then the language's for what the faces lack, then the last resort.
-QStringList familiesFor(const QString &designFamily, const QString &family)
+// the family found for the face and the program's copies of it, then the language's for what
+// the faces lack, then the last resort.
+QStringList familiesFor(const QString &family)
 {
-    QStringList before;
-    QStringList after;
-    for (const language::LanguageFace &languageFace : language::faces()) {
-        // The program's copy, cut to the language's texts and fitted to the design's lines,
-        // then the system's original for what the copy lacks.
-        const QStringList families = copiesOf(languageFace.family) << languageFace.family;
-        if (languageFace.designFace.isEmpty()) {
-            after << families;
-        } else if (languageFace.designFace == designFamily && family != designFamily) {
-            before << families;
-        }
-    }
     // A family the browser has only as a carried copy is listed with it: Qt takes a list's
     // families as they are named, and would pass over to the next one.
-    return before + QStringList{family} + copiesOf(family) + after + QStringList{LastResort};
+    QStringList families = QStringList{family} + copiesOf(family);
+    for (const QString &languageFace : language::faces()) {
+        // The program's copy, cut to the language's texts and fitted to the design's lines,
+        // then the system's original for what the copy lacks.
+        families << copiesOf(languageFace) << languageFace;
+    }
+    return families << LastResort;
 }
 
 // Adds the faces in a folder: each file's under its own family, each folder's as a copy of the
@@ -235,7 +229,7 @@ QFont font(const Face &face)
     const QString designFamily(face.family);
     const QString family = familyFor(designFamily);
     QFont result{family};
-    result.setFamilies(familiesFor(designFamily, family));
+    result.setFamilies(familiesFor(family));
     result.setPointSizeF(face.points);
     result.setBold(face.bold);
     result.setItalic(false);

@@ -219,14 +219,13 @@ Qt::LayoutDirection direction()
     return row != nullptr && row->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-QList<LanguageFace> faces()
+QStringList faces()
 {
-    QList<LanguageFace> families;
+    QStringList families;
     if (const TableRow *const row = rowOf(loaded().language)) {
-        for (const QString &entry : QString::fromUtf8(row->faces).split(u',', Qt::SkipEmptyParts)) {
-            const qsizetype equals = entry.indexOf(u'=');
-            families << LanguageFace{equals < 0 ? QString() : entry.first(equals).trimmed(),
-                                     entry.sliced(equals + 1).trimmed()};
+        for (const QString &family :
+             QString::fromUtf8(row->faces).split(u',', Qt::SkipEmptyParts)) {
+            families << family.trimmed();
         }
     }
     return families;

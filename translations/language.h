@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -33,19 +32,10 @@ QString speaking();
 // speak() sets it as the application's layout direction once a GUI application exists.
 Qt::LayoutDirection direction();
 
-// A family the language being spoken draws its texts in besides the design's faces: in place
-// of one design face's stand-in (which still draws what the family lacks), or, with no design
-// face, after every face, drawing only the characters the faces lack (Hebrew's letters, Han).
-struct LanguageFace
-{
-    QString designFace;
-    QString family;
-
-    bool operator==(const LanguageFace &) const = default;
-};
-
-// The families of the language being spoken, in the order they are tried.
-QList<LanguageFace> faces();
+// The families the language being spoken draws its texts in besides the design's faces, in the
+// order they are tried: after every face, drawing only the characters the faces lack (Hebrew's
+// letters, Han).
+QStringList faces();
 
 // The folder of the faces the program carries for the languages (design/language_faces.cmake),
 // a folder for each family a copy stands in for: built in, or in a browser fetched with the
