@@ -4,11 +4,11 @@
 The program carries each stand-in face cut to the characters every language shows (the English
 texts and the box repertoire). A language whose texts hold more of a face's characters (Russian's
 Cyrillic in Liberation Sans, Hebrew's letters) fetches them with its files: the face cut to just
-those, under a family name of its own, in a folder named for the family it supplements, which the
-program lists right after it (design/faces.cpp). A face with none of them gets no supplement.
-Writes DONE_FILE last. Run by Debian's python3, which has fonttools.
+those, under a family name of its own, as the file given (in a folder named for the family it
+supplements, which the program lists right after it: design/faces.cpp). A face with none of them
+gets no supplement. Writes DONE_FILE last. Run by Debian's python3, which has fonttools.
 Usage: scripts/cut_supplements.py OUTPUT_DIR DONE_FILE COMMON_CHARACTERS TRANSLATION.ts... --
-       FACE=FOLDER=FAMILY...
+       FACE=FILE=FAMILY...
 """
 import pathlib
 import sys
@@ -23,16 +23,14 @@ def main(output, done, common_file, ts_files, faces):
     common = set(pathlib.Path(common_file).read_text(encoding="utf-8"))
     wanted = set(shown_characters.shown_characters(ts_files, translations_only=True)) - common
     for entry in faces:
-        face, folder, family = entry.split("=")
+        face, name, family = entry.split("=")
         whole = TTFont(face)
         lacking = "".join(sorted(c for c in wanted if ord(c) in whole.getBestCmap()))
         if not lacking:
             continue
         font = cut_face.cut(face, lacking)
         cut_face.rename(font, family)
-        style = pathlib.Path(face).stem.rpartition("-")[2]
-        target = pathlib.Path(output) / folder / (family.replace(" ", "") + f"-{style}"
-                                                  + pathlib.Path(face).suffix)
+        target = pathlib.Path(output) / name
         target.parent.mkdir(parents=True, exist_ok=True)
         font.save(target)
     pathlib.Path(done).write_text("", encoding="utf-8")

@@ -47,6 +47,7 @@ set(BRELVANE_WEB_FACES)
 set(BRELVANE_WEB_WHOLE_FACES)
 set(BRELVANE_WEB_SUPPLEMENTED_FACES)
 set(supplemented_faces)
+set(supplemented_wholes)
 # Carries FACE cut, under the name CUT_NAME (in a folder named FAMILY) when given; a language's
 # supplement of it is named SUPPLEMENT, in a folder named for the family it follows.
 function(brelvane_carry_face face)
@@ -69,9 +70,7 @@ function(brelvane_carry_face face)
     # The whole face too, for the test that compares the page's drawing with each.
     set_source_files_properties(${face} PROPERTIES QT_RESOURCE_ALIAS ${whole_name})
     set(BRELVANE_WEB_FACES ${BRELVANE_WEB_FACES} ${cut} PARENT_SCOPE)
-    set(supplemented_faces ${supplemented_faces} "${face}=${carried_SUPPLEMENT}" PARENT_SCOPE)
-    # For the test of the cut faces: the whole face, its cut, and its supplement's file in a
-    # language's supplements.
+    # Its supplement's file among a language's: FOLDER/FamilyName-Style.ext.
     string(REPLACE "=" ";" supplement "${carried_SUPPLEMENT}")
     list(GET supplement 0 supplement_folder)
     list(GET supplement 1 supplement_family)
@@ -79,8 +78,13 @@ function(brelvane_carry_face face)
     get_filename_component(extension ${face} LAST_EXT)
     string(REGEX REPLACE ".*-" "" style "${whole_name}")
     get_filename_component(style ${style} NAME_WLE)
+    set(supplement_file "${supplement_folder}/${supplement_file}-${style}${extension}")
+    set(supplemented_faces ${supplemented_faces}
+        "${face}=${supplement_file}=${supplement_family}" PARENT_SCOPE)
+    set(supplemented_wholes ${supplemented_wholes} ${face} PARENT_SCOPE)
+    # For the test of the cut faces: the whole face, its cut, and its supplement's file.
     set(BRELVANE_WEB_SUPPLEMENTED_FACES ${BRELVANE_WEB_SUPPLEMENTED_FACES}
-        "${face}=${cut}=${supplement_folder}/${supplement_file}-${style}${extension}" PARENT_SCOPE)
+        "${face}=${cut}=${supplement_file}" PARENT_SCOPE)
     set(BRELVANE_WEB_WHOLE_FACES ${BRELVANE_WEB_WHOLE_FACES} ${face} PARENT_SCOPE)
 endfunction()
 
@@ -114,11 +118,6 @@ foreach(language qm qt_qm ts_file qt_ts IN ZIP_LISTS BRELVANE_LANGUAGES BRELVANE
     install(FILES ${qm} ${qt_qm} DESTINATION languages/${language})
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/languages/${language}/supplements)
     set(done ${CMAKE_CURRENT_BINARY_DIR}/languages/${language}/supplements.done)
-    set(faces)
-    foreach(supplemented IN LISTS supplemented_faces)
-        string(REGEX REPLACE "=.*" "" face "${supplemented}")
-        list(APPEND faces ${face})
-    endforeach()
     add_custom_command(OUTPUT ${done}
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
@@ -126,7 +125,7 @@ foreach(language qm qt_qm ts_file qt_ts IN ZIP_LISTS BRELVANE_LANGUAGES BRELVANE
             ${folder} ${done} ${shown_characters} ${ts_file} ${qt_ts} -- ${supplemented_faces}
         DEPENDS ${PROJECT_SOURCE_DIR}/scripts/cut_supplements.py
             ${PROJECT_SOURCE_DIR}/scripts/cut_face.py ${shown_characters} ${ts_file} ${qt_qm}
-            ${faces}
+            ${supplemented_wholes}
         COMMENT "Cutting what the carried faces lack of ${language}'s texts" VERBATIM)
     list(APPEND supplements_done ${done})
     list(APPEND BRELVANE_WEB_LANGUAGE_SUPPLEMENTS "${ts_file}=${folder}")
