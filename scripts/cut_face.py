@@ -6,11 +6,13 @@ feature, the hinting (so the cut face draws exactly as the whole one) and every 
 the copyright and the licence among them. A face whose licence reserves its name for the
 original (the SIL Open Font License's Reserved Font Name) is given the family name given, in
 every record that presents the face's name. Run by Debian's python3, which has fonttools.
-A collection's face is named by its index after a #: NotoSansCJK-Regular.ttc#2. With --fit-line
-SCALE[,LOWERED], every glyph is drawn SCALE times as large and LOWERED ems lower, and the face's line is made exactly as tall as
-the glyphs it keeps (but ASCII's and Latin-1's, which the design's faces draw): its ascent the
-top of the highest, its descent the foot of the lowest, no gap between lines, in every table a system reads them from.
-Usage: scripts/cut_face.py [--fit-line SCALE[,LOWERED]] FACE[#INDEX] CHARACTERS_FILE OUTPUT [FAMILY]
+A collection's face is named by its index after a #: NotoSansCJK-Regular.ttc#2. With
+--fit-line SCALE[,LOWERED], the face keeps only the layout features a shaper applies to
+horizontal text, every glyph is drawn SCALE times as large and LOWERED ems lower, and the face's
+line is made exactly as tall as the glyphs it keeps (but ASCII's and Latin-1's, which the
+design's faces draw): its ascent the top of the highest, its descent the foot of the lowest, no
+gap between lines, in every table a system reads them from.
+Usage: scripts/cut_face.py [--fit-line SCALE[,LOWERED]] FACE[#INDEX] CHARACTERS OUTPUT [FAMILY]
 """
 import pathlib
 import re

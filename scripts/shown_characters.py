@@ -58,7 +58,8 @@ def shown_characters(ts_files, translations_only=False, sources_only=False):
 
 if __name__ == "__main__":
     arguments = sys.argv[1:]
-    mode = arguments.pop(0) if arguments[:1] in (["--translations-only"], ["--sources-only"]) else ""
+    modes = ("--translations-only", "--sources-only")
+    mode = arguments.pop(0) if arguments and arguments[0] in modes else ""
     if len(arguments) < 2:
         sys.exit(__doc__.strip().splitlines()[-1])
     pathlib.Path(arguments[0]).write_text(

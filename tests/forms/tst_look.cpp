@@ -229,11 +229,15 @@ struct CloserCaption
     QLatin1String control;
     QLatin1String language;
 };
+// clang-format off
 constexpr CloserCaption CloserCaptions[]{
-    {"Form1"_L1, "Option4"_L1, "de"_L1},    {"Form1"_L1, "Option4"_L1, "fr"_L1},
-    {"Form1"_L1, "Option4"_L1, "pt_BR"_L1}, {"Form1"_L1, "Option4"_L1, "ru"_L1},
+    {"Form1"_L1, "Option4"_L1, "de"_L1},
+    {"Form1"_L1, "Option4"_L1, "fr"_L1},
+    {"Form1"_L1, "Option4"_L1, "pt_BR"_L1},
+    {"Form1"_L1, "Option4"_L1, "ru"_L1},
     {"Form1"_L1, "Option4"_L1, "tr"_L1},
 };
+// clang-format on
 
 bool maySetCloser(const QString &design, const QString &control, const QString &language)
 {
