@@ -35,6 +35,8 @@ class TestWindowTables : public QObject
     void mirrorsEveryRowRightToLeft_data() { buildsEveryRowAsItSays_data(); }
     void mirrorsEveryRowRightToLeft();
     void opensEveryWindowMirroredRightToLeft();
+    void aLabelsPlacingBlanksStayInSight_data();
+    void aLabelsPlacingBlanksStayInSight();
 };
 
 namespace {
@@ -239,6 +241,44 @@ void TestWindowTables::opensEveryWindowMirroredRightToLeft()
         const QRect screen = mirrored->screen()->geometry();
         QCOMPARE(mirrored->pos(), QPoint(screen.width() - leftToRight->x() - leftToRight->width(),
                                          leftToRight->y()));
+    }
+}
+
+void TestWindowTables::aLabelsPlacingBlanksStayInSight_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("inSightOnTheRight");
+    QTest::newRow("left to right") << Qt::LeftToRight << u" ???"_s << false;
+    QTest::newRow("right to left, a caption that runs left to right")
+        << Qt::RightToLeft << u" ???"_s << false;
+    QTest::newRow("right to left, a caption in Hebrew")
+        << Qt::RightToLeft << u"   \u05DE\u05E1\u05E4\u05E8"_s << true;
+    QTest::newRow("left to right, a caption in Hebrew")
+        << Qt::LeftToRight << u"   \u05DE\u05E1\u05E4\u05E8"_s << true;
+}
+
+// A label's placing blanks leave what lies beneath them in sight, on the side its caption's own
+// letters begin from, whichever way the window runs.
+void TestWindowTables::aLabelsPlacingBlanksStayInSight()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, caption);
+    QFETCH(bool, inSightOnTheRight);
+    QWidget window;
+    window.setLayoutDirection(direction);
+    QLabel *const label = brelvane::design::label(&window, caption);
+    label->setGeometry(0, 0, 120, 17);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect covered = label->mask().boundingRect();
+    QVERIFY(!covered.isEmpty());
+    if (inSightOnTheRight) {
+        QCOMPARE(covered.left(), 0);
+        QVERIFY(covered.right() < label->width() - 1);
+    } else {
+        QVERIFY(covered.left() > 0);
+        QCOMPARE(covered.right(), label->width() - 1);
     }
 }
 
